@@ -46,27 +46,9 @@ bool parse_request(const std::vector<std::string>& arguments, make_request& requ
   return true;
 }
 
-bool read_base(const fs::path& base, parameter_set& set, std::string& error) {
-  for (int f = 0; f < parameter_set_file_count; ++f) {
-    const fs::path path = base / set_file_name(static_cast<parameter_set_file>(f));
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-      error = "brak pliku parametrow " + path.string();
-      return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    set[f] = parameter_text(text.str());
-  }
-  return true;
-}
-
 // OUT may be replaced only when that cannot take the base set with it.
 bool check_out_folder(const make_request& request, std::string& error) {
-  const fs::path out = fs::weakly_canonical(fs::absolute(request.out));
-  const fs::path base = fs::weakly_canonical(fs::absolute(request.base));
-  const auto [end, unused] = std::mismatch(out.begin(), out.end(), base.begin(), base.end());
-  if (end == out.end()) {
+  if (folder_contains(request.out, request.base)) {
     error = "katalog wynikow " + request.out.string() + " zawiera katalog bazowy " + request.base.string();
     return false;
   }
@@ -84,14 +66,37 @@ std::string values_text(const sweep_plan& plan, const planned_run& run) {
   return text;
 }
 
+}  // namespace
+
+bool folder_contains(const fs::path& outer, const fs::path& inner) {
+  const fs::path out = fs::weakly_canonical(fs::absolute(outer));
+  const fs::path in = fs::weakly_canonical(fs::absolute(inner));
+  return std::mismatch(out.begin(), out.end(), in.begin(), in.end()).first == out.end();
+}
+
+bool read_parameter_set(const fs::path& base, parameter_set& set, std::string& error) {
+  for (int f = 0; f < parameter_set_file_count; ++f) {
+    const fs::path path = base / set_file_name(static_cast<parameter_set_file>(f));
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+      error = "brak pliku parametrow " + path.string();
+      return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    set[f] = parameter_text(text.str());
+  }
+  return true;
+}
+
 // Every set goes through the core's check; all rejections are reported.
-bool check_runs(const make_request& request, const sweep_plan& plan) {
+bool check_planned_runs(const fs::path& base, const fs::path& out, const sweep_plan& plan) {
   set_checker checker;
   std::size_t rejected = 0;
   for (const planned_run& run : plan.runs) {
     std::string message;
-    const std::string shown = (request.out / run.folder).string();
-    if (checker.accepts(run.files, request.base, companion_files(run.files, request.base), shown, message))
+    const std::string shown = (out / run.folder).string();
+    if (checker.accepts(run.files, base, companion_files(run.files, base), shown, message))
       continue;
     if (++rejected <= 20)
       error_stream() << "\n\t*** Blad: rdzen odrzucil zestaw " << shown << " (" << values_text(plan, run) << "):"
@@ -104,26 +109,24 @@ bool check_runs(const make_request& request, const sweep_plan& plan) {
   return false;
 }
 
-void write_out(const make_request& request, const sweep_plan& plan) {
-  fs::create_directories(request.out);
+void write_planned_runs(const fs::path& base, const fs::path& out, const sweep_plan& plan) {
+  fs::create_directories(out);
   sweep_table table;
   for (const sweep_axis& axis : plan.axes) {
     table.keys.push_back(axis.key.name);
     table.logarithmic.push_back(axis.list.logarithmic);
   }
   for (const planned_run& run : plan.runs) {
-    const fs::path folder = request.out / run.folder;
+    const fs::path folder = out / run.folder;
     fs::create_directory(folder);
     for (int f = 0; f < parameter_set_file_count; ++f)
       write_text_file(folder / set_file_name(static_cast<parameter_set_file>(f)), run.files[f].text());
-    copy_companions(request.base, companion_files(run.files, request.base), folder);
+    copy_companions(base, companion_files(run.files, base), folder);
     table.folders.push_back(run.folder);
     table.values.push_back(run.values);
   }
-  write_sweep_table(request.out, table);
+  write_sweep_table(out, table);
 }
-
-}  // namespace
 
 int make_command(const std::vector<std::string>& arguments) {
   make_request request;
@@ -131,18 +134,18 @@ int make_command(const std::vector<std::string>& arguments) {
   std::vector<sweep_axis> axes;
   sweep_plan plan;
   std::string error;
-  if (!parse_request(arguments, request, error) || !read_base(request.base, base, error) ||
+  if (!parse_request(arguments, request, error) || !read_parameter_set(request.base, base, error) ||
       !parse_axes(request.axes, axes, error) || !plan_runs(base, std::move(axes), request.zip, plan, error) ||
       !check_out_folder(request, error))
     return fail(error);
   try {
-    if (!check_runs(request, plan)) return 1;
+    if (!check_planned_runs(request.base, request.out, plan)) return 1;
   } catch (const std::exception& problem) {
     return fail(problem.what());
   }
   try {
     if (request.force) fs::remove_all(request.out);
-    write_out(request, plan);
+    write_planned_runs(request.base, request.out, plan);
   } catch (const std::exception& problem) {
     // A half-made OUT is removed: what is there is either the whole sweep or nothing.
     std::error_code ignored;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "converge_command.h"
 #include "gather_command.h"
 #include "make_command.h"
 #include "messages.h"
@@ -19,11 +20,15 @@ const char* usage_text =
     "  sweep run WYNIKI [-j N]\n"
     "  sweep slurm WYNIKI [--partition P] [--time T] [--max-parallel M] [--runs-per-task K] [--submit]\n"
     "  sweep gather WYNIKI [--y norm|absorbed|overlap|x|max_abs_x]\n"
+    "  sweep converge BAZA WYNIKI [--tolerance T] [--levels 2|3] [--methods 0,1] [--floor A]\n"
+    "                [--snapshots] [--prepare] [-j N]\n"
     "\nKLUCZ to nazwa liczby z plikow parametrow, jak na stronie pomocy mirelo (Eo, w, xdim, ...);\n"
     "nazwe wystepujaca w dwoch plikach poprzedza plik: eq:a, psi:a (grid:, eq:, psi:).\n"
     "WARTOSCI: lista 0.05,0.1,0.2, zakres liniowy poczatek:koniec:ilosc\n"
     "albo logarytmiczny log:poczatek:koniec:ilosc. Kilka kluczy daje wszystkie\n"
-    "kombinacje, --zip laczy je parami.\n";
+    "kombinacje, --zip laczy je parami.\n"
+    "converge sprawdza zbieznosc zestawu BAZA wzgledem dx i dt (ekstrapolacja Richardsona);\n"
+    "kod wyjscia: 0 zbiezne, 3 niezbiezne, 1 blad.\n";
 
 }  // namespace
 
@@ -35,6 +40,7 @@ int sweep_main(int argc, char** argv) {
   if (command == "run") return run_command(arguments);
   if (command == "slurm") return slurm_command(arguments);
   if (command == "gather") return gather_command(arguments);
+  if (command == "converge") return converge_command(arguments);
   if (command == "-h" || command == "--help" || command == "help") {
     std::cout << usage_text;
     return 0;
