@@ -73,9 +73,9 @@ bool make_run(const parameter_set& base, const ladder_request& request, int meth
     grid.replace_token(dt_token, dt_text);
   }
   if (!request.methods.empty()) {
-    if (grid.token_count() > method_token) grid.replace_token(method_token, method_text);
-    else grid = parameter_text(grid.text() + (grid.text().empty() || grid.text().back() == '\n' ? "" : "\n") +
-                               method_text + "\n");
+    // The method follows dt; notes after the last number stay behind it.
+    if (!std::isnan(token_number(grid, method_token))) grid.replace_token(method_token, method_text);
+    else grid.replace_token(dt_token, std::string(grid.token(dt_token)) + "  " + method_text);
   }
   set_snapshots(run.files[static_cast<int>(parameter_set_file::wavefunction)], request.snapshots,
                 space ? 1 : factor);
