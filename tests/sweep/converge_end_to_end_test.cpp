@@ -164,4 +164,27 @@ TEST(ConvergeEndToEnd, FailedRunIsNamedAndOnlyItIsRepeated) {
   EXPECT_NE(capture.errors().find("inna drabine"), std::string::npos) << capture.errors();
 }
 
+// Both propagators get their own ladder; the cheaper one is named.
+TEST(ConvergeEndToEnd, MethodsAreComparedAtTheTolerance) {
+  if (tools_missing()) GTEST_SKIP() << "GNU parallel or gnuplot is not installed";
+  setenv("MIRELO", MIRELO_PATH, 1);
+  core_capture capture;
+  fs::create_directory("base");
+  grid_file{128, -20, 20, 40, 0, 0.05}.write("base/1d-grid.par");
+  equation_file{}.write("base/1d-eq.par");
+  psi_file{1, "brak", -5, 1, 1, 1}.write("base/1d-psi.par");
+  const int status = converge_command({"base", "out", "--methods", "0,1", "-j", "2"});
+  EXPECT_TRUE(status == 0 || status == not_converged_status) << capture.errors();
+  for (const char* folder : {"m0-baza", "m0-dx2", "m0-dt2", "m1-baza", "m1-dx2", "m1-dt2"})
+    EXPECT_TRUE(fs::is_regular_file(fs::path("out") / folder / "1d-timed.dat")) << folder;
+  EXPECT_NE(capture.messages().find("taniej dochodzi metoda"), std::string::npos) << capture.messages();
+  std::ifstream table("out/convergence.dat");
+  std::string line;
+  int methods_seen[2] = {0, 0};
+  while (std::getline(table, line))
+    if (!line.empty() && line[0] != '#') ++methods_seen[line[0] - '0'];
+  EXPECT_EQ(methods_seen[0], 5);
+  EXPECT_EQ(methods_seen[1], 5);
+}
+
 }  // namespace
