@@ -11,7 +11,6 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "core_capture.h"
@@ -110,10 +109,11 @@ TEST(ConvergeEndToEnd, CoarsePulsedAtomIsNotConvergedAndTheSuggestedGridIs) {
       << capture.errors();
   const std::string text = capture.messages();
   EXPECT_NE(text.find("niezbiezne"), std::string::npos) << text;
-  std::smatch match;
-  ASSERT_TRUE(std::regex_search(text, match, std::regex(R"(wszystkie: dx=\S+ \(xdim=(\d+)\), dt=\S+ \(tdim=(\d+)\))")))
-      << text;
-  const int xdim = std::stoi(match[1]), tdim = std::stoi(match[2]);
+  const std::size_t all = text.find("wszystkie: dx=");
+  ASSERT_NE(all, std::string::npos) << text;
+  const std::size_t xdim_at = text.find("(xdim=", all), tdim_at = text.find("(tdim=", all);
+  ASSERT_TRUE(xdim_at != std::string::npos && tdim_at != std::string::npos) << text;
+  const int xdim = std::stoi(text.substr(xdim_at + 6)), tdim = std::stoi(text.substr(tdim_at + 6));
   EXPECT_GT(static_cast<double>(xdim - 1) * tdim, 799.0 * 1000);
 
   fs::create_directory("suggested");
