@@ -1,6 +1,8 @@
 #include "converge_command.h"
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "convergence_analysis.h"
@@ -103,22 +105,32 @@ sweep_plan ladder_plan(const std::vector<ladder_run>& runs) {
   return plan;
 }
 
+// A run folder holds the planned files; a missing one is written anew.
+bool same_files(const fs::path& folder, const planned_run& run) {
+  for (int f = 0; f < parameter_set_file_count; ++f) {
+    const fs::path file = folder / set_file_name(static_cast<parameter_set_file>(f));
+    if (!fs::exists(file)) {
+      fs::create_directories(folder);
+      write_text_file(file, run.files[f].text());
+      continue;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (text.str() != run.files[f].text()) return false;
+  }
+  return true;
+}
+
 // A ladder made before is taken up again when it is the same ladder: the
-// same runs and the same parameter files (a missing file is written anew).
+// same runs and the same parameter files.
 bool resume_ladder(const converge_request& request, const sweep_plan& plan, std::string& error) {
   sweep_table table;
   if (!read_sweep_table(request.out, table, error)) return false;
   bool same = table.keys == ladder_keys() && table.folders.size() == plan.runs.size();
-  for (std::size_t r = 0; same && r < plan.runs.size(); ++r) {
-    same = table.folders[r] == plan.runs[r].folder && table.values[r] == plan.runs[r].values;
-    for (int f = 0; same && f < parameter_set_file_count; ++f) {
-      const fs::path file = request.out / plan.runs[r].folder / set_file_name(static_cast<parameter_set_file>(f));
-      parameter_set existing;
-      if (!fs::exists(file)) write_text_file(file, plan.runs[r].files[f].text());
-      else same = read_parameter_set(file.parent_path(), existing, error) &&
-                  existing[f].text() == plan.runs[r].files[f].text();
-    }
-  }
+  for (std::size_t r = 0; same && r < plan.runs.size(); ++r)
+    same = table.folders[r] == plan.runs[r].folder && table.values[r] == plan.runs[r].values &&
+           same_files(request.out / plan.runs[r].folder, plan.runs[r]);
   if (!same)
     error = "katalog " + request.out.string() + " zawiera inna drabine przebiegow (zmieniony zestaw bazowy albo "
             "opcje --levels, --methods, --snapshots); usun go albo podaj inny";
