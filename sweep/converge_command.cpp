@@ -1,5 +1,7 @@
 #include "converge_command.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -40,13 +42,17 @@ std::string syntax() {
          " [--prepare] [-j N]";
 }
 
+// "0", "1" or "0,1": each method once.
 bool parse_methods(const std::string& text, std::vector<int>& methods) {
   value_list list;
   std::string ignored;
+  methods.clear();
   if (!parse_value_list(text, list, ignored)) return false;
   for (double value : list.values) {
     if (value != 0 && value != 1) return false;
-    methods.push_back(static_cast<int>(value));
+    const int method = static_cast<int>(value);
+    if (std::find(methods.begin(), methods.end(), method) != methods.end()) return false;
+    methods.push_back(method);
   }
   return !methods.empty();
 }
@@ -56,17 +62,24 @@ bool parse_option(const std::string& option, const std::string& value, converge_
                   std::string& error) {
   double number = 0;
   const bool numeric = parse_number(value, number);
-  if (option == "--tolerance" && numeric && number > 0 && number < 1) request.settings.tolerance = number;
-  else if (option == "--floor" && numeric && number >= 0) request.settings.floor = number;
-  else if (option == "--levels" && numeric && (number == 2 || number == 3)) request.ladder.levels = static_cast<int>(number);
-  else if (option == "--methods" && parse_methods(value, request.ladder.methods)) {}
-  else if ((option == "-j" || option == "--jobs") && numeric && number >= 1 && number == static_cast<long>(number))
+  bool good = numeric;
+  if (option == "--tolerance") {
+    good = good && number > 0 && number < 1;
+    request.settings.tolerance = number;
+  } else if (option == "--floor") {
+    good = good && number >= 0;
+    request.settings.floor = number;
+  } else if (option == "--levels") {
+    good = good && (number == 2 || number == 3);
+    request.ladder.levels = good ? static_cast<int>(number) : 0;
+  } else if (option == "--methods") {
+    good = parse_methods(value, request.ladder.methods);
+  } else {  // -j, --jobs
+    good = good && number >= 1 && number == std::floor(number);
     request.jobs = value;
-  else {
-    error = "zla wartosc opcji " + option + ": " + value;
-    return false;
   }
-  return true;
+  if (!good) error = "zla wartosc opcji " + option + ": " + value;
+  return good;
 }
 
 bool parse_request(const std::vector<std::string>& arguments, converge_request& request, std::string& error) {
