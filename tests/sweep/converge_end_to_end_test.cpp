@@ -127,6 +127,21 @@ TEST(ConvergeEndToEnd, CoarsePulsedAtomIsNotConvergedAndTheSuggestedGridIs) {
   }
 }
 
+TEST(ConvergeEndToEnd, WrongOptionsAreRefusedBeforeAnythingIsWritten) {
+  core_capture capture;
+  copy_example("free-gauss", "base");
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--methods", "0,0"}, {"--methods", "2"}, {"--levels", "4"}, {"--levels", "1e300"},
+        {"--tolerance", "0"}, {"--floor", "-1"}, {"-j", "1.5"}, {"--tolerance"}, {"--zip"}}) {
+    std::vector<std::string> arguments = {"base", "out"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    EXPECT_EQ(converge_command(arguments), 1) << options.front();
+  }
+  EXPECT_FALSE(fs::exists("out"));
+  EXPECT_EQ(converge_command({"base", "."}), 1);
+  EXPECT_NE(capture.errors().find("zawiera katalog bazowy"), std::string::npos) << capture.errors();
+}
+
 // A mirelo that fails in a folder holding the file "fail-here".
 void write_failing_mirelo() {
   std::ofstream("flaky-mirelo") << "#!/bin/sh\n[ -e fail-here ] && exit 1\nexec '" MIRELO_PATH "' \"$@\"\n";
