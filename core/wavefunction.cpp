@@ -10,6 +10,7 @@
 #include "equation_pA.h"
 #include "equation_sampler.h"
 #include "file_names.h"
+#include "grid_eigenstates.h"
 #include "grid_parameters.h"
 #include "initial_states.h"
 #include "messages.h"
@@ -198,6 +199,7 @@ bool wavefunction::fill_initial_state() {
       case gaussian_packet: gaussian_state(grid, x0, a, k, initial.get(), message_level); return true;
       case well_eigenstate: well_state_on_grid(grid, x0, n, a, k, initial.get(), message_level); return true;
       case shooting_eigenstate: shooting_state_on_grid(grid, *equation, n, initial.get(), message_level); return true;
+      case grid_eigenstate: return grid_eigenstate_on_grid(grid, *equation, n, initial.get(), message_level);
       default:
         error_line("Blad: typ funkcji zle okreslony\n");
         return false;
