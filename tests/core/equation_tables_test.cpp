@@ -126,7 +126,7 @@ TEST_F(Tables, OneTabulatedPulseActsAlikeInBothGauges) {
   start_with("brak", "pA.dat");
   const quantities velocity = run();
   EXPECT_GT(1 - length.overlap.back(), 1e-3) << "the pulse must act";
-  expect_close(velocity, length, 2e-3);
+  expect_close(velocity, length, 2e-4);
 }
 
 TEST_F(Tables, UnusableTablesAreRefusedNamingTheFile) {
