@@ -14,6 +14,7 @@
 #include "grid_parameters.h"
 #include "initial_states.h"
 #include "messages.h"
+#include "population_record.h"
 #include "shooting.h"
 #include "text_file.h"
 #include "well.h"
@@ -79,7 +80,7 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   compute_quantities();
   if (shows_startup(message_level)) print_step_line();
   write_timed_line();
-  if (!dipole_file::open(*this, dipole_)) {
+  if (!dipole_file::open(*this, dipole_) || !population_record::open(*this, populations_)) {
     status = 1;
     return;
   }
@@ -96,6 +97,8 @@ wavefunction::~wavefunction() {
 void wavefunction::close_records() {
   if (dipole_) dipole_->close(*this);
   dipole_.reset();
+  if (populations_) populations_->close(*this);
+  populations_.reset();
   if (timed_file_) finish(*timed_file_, file_name(timed_file_name));
   timed_file_.reset();
 }
