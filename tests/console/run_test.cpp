@@ -134,8 +134,9 @@ TEST_F(Run, ExampleSetsStartCleanly) {
   int sets = 0;
   for (const auto& folder : std::filesystem::directory_iterator(examples)) {
     if (!folder.is_directory()) continue;
-    for (const char* name : {"1d-grid.par", "1d-eq.par", "1d-psi.par"})
-      std::filesystem::copy_file(folder.path() / name, name, std::filesystem::copy_options::overwrite_existing);
+    // Every file of the set: a set may name a table of its own.
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+      std::filesystem::copy_file(file.path(), file.path().filename(), std::filesystem::copy_options::overwrite_existing);
     capture.clear();
     testing::internal::CaptureStdout();
     EXPECT_EQ(run_simulation(2, 1), 0) << folder.path();
