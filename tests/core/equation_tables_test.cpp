@@ -9,7 +9,9 @@
 #include <functional>
 #include <iomanip>
 
+#include "dipole_file.h"
 #include "equation_base.h"
+#include "equation_pA.h"
 #include "wave_fixture.h"
 
 namespace {
@@ -127,6 +129,28 @@ TEST_F(Tables, OneTabulatedPulseActsAlikeInBothGauges) {
   const quantities velocity = run();
   EXPECT_GT(1 - length.overlap.back(), 1e-3) << "the pulse must act";
   expect_close(velocity, length, 2e-4);
+}
+
+TEST_F(Tables, FieldFileAndDipoleForceFollowTheTable) {
+  // E(t) = t (t - 4) on 0..4: the field file shows it, no field after it,
+  // and the dipole record's force is that of each gauge's convention.
+  grid_values = {64, -8, 8, 50, 0, 0.1};
+  equation_values.e_save = 1;
+  write_table("parabola.dat", 0, 4, 401, [](double t) { return t * (t - 4); });
+  for (int gauge : {0, 1}) {
+    psi_values.cechowanie_hamiltonianu = gauge;
+    start_with("brak", "parabola.dat");
+    ASSERT_EQ(wave->status, 0) << capture.errors();
+    const auto rows = data_rows("e(t).dat");
+    ASSERT_EQ(rows.size(), 49u);
+    for (const auto& row : rows) EXPECT_NEAR(row[1], row[0] <= 4 ? row[0] * (row[0] - 4) : 0, 1e-5) << row[0];
+    const double force = static_cast<double>(dipole_file::field_force(*wave->equation, 1.5));
+    EXPECT_NEAR(force, gauge == 0 ? -3.75 : 3.75, 1e-6) << gauge;
+  }
+  // A(t) = -integral of E: 32/3 once the pulse is over.
+  const auto& pA = dynamic_cast<const equation_pA&>(*wave->equation);
+  EXPECT_NEAR(static_cast<double>(pA.vector_potential(0, 4.5)), 32.0 / 3, 1e-6);
+  EXPECT_NEAR(static_cast<double>(pA.vector_potential(0, 2)), 16.0 / 3, 1e-6);
 }
 
 TEST_F(Tables, UnusableTablesAreRefusedNamingTheFile) {
