@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "equation_base.h"
+#include "equation_sampler.h"
 #include "file_names.h"
 #include "grid_eigenstates.h"
 #include "grid_parameters.h"
@@ -62,13 +63,12 @@ bool population_record::open(const wavefunction& wave, std::unique_ptr<populatio
 }
 
 std::vector<double> population_record::populations(const wavefunction& wave) const {
-  const double t = static_cast<double>(wave.grid.t(wave.step));
-  const equation_base& equation = *wave.equation;
   // psi with the gauge phase of this time node, then one sum per state.
+  equation_sampler& sampler = *wave.sampler_;
+  const std::complex<double>* G =
+      sampler.unit_gauge_phase() ? nullptr : sampler.gauge_phases(static_cast<double>(wave.grid.t(wave.step)));
   std::vector<std::complex<double>> phased(static_cast<std::size_t>(nodes_));
-  for (int i = 1; i <= nodes_; ++i)
-    phased[static_cast<std::size_t>(i - 1)] =
-        equation.gauge_phase(static_cast<double>(wave.grid.x(i)), t) * wave.psi[i];
+  for (int i = 1; i <= nodes_; ++i) phased[static_cast<std::size_t>(i - 1)] = G ? G[i] * wave.psi[i] : wave.psi[i];
   std::vector<double> result(static_cast<std::size_t>(count_));
   for (int n = 0; n < count_; ++n) {
     const double* state = states_.data() + static_cast<std::size_t>(n) * static_cast<std::size_t>(nodes_);

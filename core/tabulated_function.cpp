@@ -68,7 +68,13 @@ tabulated_function::tabulated_function(std::vector<double> arguments, std::vecto
   if (!spline) return;
   spline_ = std::make_unique<interpolation>();
   spline_->spline = spline;
-  if (gsl_spline_init(spline, arguments_.data(), values_.data(), arguments_.size()) != GSL_SUCCESS) spline_.reset();
+  if (gsl_spline_init(spline, arguments_.data(), values_.data(), arguments_.size()) != GSL_SUCCESS) {
+    spline_.reset();
+    return;
+  }
+  cumulative_.assign(arguments_.size(), 0.0);
+  for (std::size_t i = 1; i < arguments_.size(); ++i)
+    cumulative_[i] = cumulative_[i - 1] + gsl_spline_eval_integ(spline, arguments_[i - 1], arguments_[i], nullptr);
 }
 
 tabulated_function::~tabulated_function() = default;
@@ -84,7 +90,11 @@ double tabulated_function::value(double argument) const {
 double tabulated_function::integral_to(double argument) const {
   const double end = std::clamp(argument, first(), last());
   if (!(end > first())) return 0;
-  return gsl_spline_eval_integ(spline_->spline, first(), end, nullptr);
+  // The last point at or before end, then the part of its interval.
+  const std::size_t k =
+      static_cast<std::size_t>(std::upper_bound(arguments_.begin(), arguments_.end(), end) - arguments_.begin()) - 1;
+  if (k + 1 == arguments_.size()) return cumulative_[k];
+  return cumulative_[k] + gsl_spline_eval_integ(spline_->spline, arguments_[k], end, nullptr);
 }
 
 void report_table_error(tabulated_function::read_result result, int bad_line, const std::string& what,

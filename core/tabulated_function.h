@@ -38,6 +38,9 @@ class tabulated_function {
  private:
   tabulated_function(std::vector<double> arguments, std::vector<double> values);
   std::vector<double> arguments_, values_;
+  // The integral from first() to each point, so that integral_to costs one
+  // interval and not the whole table.
+  std::vector<double> cumulative_;
   struct interpolation;  // the GSL spline
   std::unique_ptr<interpolation> spline_;
 };

@@ -124,6 +124,9 @@ class wavefunction : public wavefunction_parameters {
   std::complex<double> gauge_product(const std::complex<double>* phi) const;
 
   std::unique_ptr<equation_sampler> sampler_;
+  // The population record takes the gauge phases of a time node from the
+  // sampler, as the overlaps do.
+  friend class population_record;
 
   // The fused time step (fused_sweep.cpp). At the levels without dumps
   // (0 and above) the next system is eliminated row by row while it is built, into the rows X, Y

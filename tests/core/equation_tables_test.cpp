@@ -208,6 +208,7 @@ TEST(TabulatedFunction, SteffenKeepsAStepMonotoneAndIntegratesExactlyWhereItCan)
   EXPECT_EQ(table->value(9), 1);
   // Flat parts stay flat, and the step's integral is its area by symmetry.
   EXPECT_EQ(table->value(1.5), 0);
+  EXPECT_NEAR(table->integral_to(3), 0.5, 1e-12);
   EXPECT_NEAR(table->integral_to(5), 2.5, 1e-12);
   EXPECT_NEAR(table->integral_to(7), 2.5, 1e-12);
   EXPECT_EQ(table->integral_to(-1), 0);
