@@ -1,5 +1,6 @@
 #include "tridiagonal_eigenstates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -16,14 +17,19 @@ void dstevr_(const char* jobz, const char* range, const int* n, double* d, doubl
 
 namespace {
 
-// Plain-sum normalisation and the sign convention of the states.
+// Plain-sum normalisation and the sign convention of the states: positive
+// at the first node where |psi| is largest. Mirror-image peaks of a
+// symmetric potential differ only by rounding, so "largest" allows a
+// relative 1e-8: the leftmost of them decides, whatever the rounding.
 void normalise_and_sign(double* state, int M) {
   long double sum = 0;
-  int peak = 0;
+  double largest = 0;
   for (int i = 0; i < M; ++i) {
     sum += static_cast<long double>(state[i]) * state[i];
-    if (std::fabs(state[i]) > std::fabs(state[peak])) peak = i;
+    largest = std::max(largest, std::fabs(state[i]));
   }
+  int peak = 0;
+  while (peak + 1 < M && std::fabs(state[peak]) < largest * (1 - 1e-8)) ++peak;
   const double scale = (state[peak] < 0 ? -1.0 : 1.0) / static_cast<double>(std::sqrt(sum));
   for (int i = 0; i < M; ++i) state[i] *= scale;
 }

@@ -12,7 +12,8 @@
 // The `count` lowest eigenvalues of H for V[0..M-1] in energies (rising) and
 // their eigenvectors in states, row-major count x M: state n at
 // states[n*M .. n*M+M-1]. Each state is real, normalised to a plain sum of
-// squares of 1 and signed positive at the first node where |psi| is largest.
+// squares of 1 and signed positive at the first node where |psi| is largest
+// (to a relative 1e-8, so that the left one of two mirror-image peaks wins).
 // Returns 0, or 1 when count is not within 1..M, dx is not positive or the
 // eigensolver fails (energies and states are then empty).
 int tridiagonal_eigenstates(const double* V, int M, double dx, int count, std::vector<double>& energies,

@@ -50,9 +50,10 @@ TEST(TridiagonalEigenstates, SoftCoreAtomsHaveTheGridsOwnLevels) {
   EXPECT_NEAR(norm, 1, 1e-13);
   EXPECT_NEAR(overlap, 0, 1e-13);
   EXPECT_LT(residual, 1e-12);
-  // The grid is symmetric about x(1000) = 0: odd about that node.
+  // The grid is symmetric about x(1000) = 0: odd about that node, and of
+  // its two mirror-image peaks the left one is positive.
   EXPECT_NEAR(odd[1000 + 30], -odd[1000 - 30], 1e-12);
-  EXPECT_LT(odd[1000 - 30], 0);
+  EXPECT_GT(odd[1000 - 30], 0);
 }
 
 TEST(TridiagonalEigenstates, FreeParticleInABoxAndRefusals) {
