@@ -28,7 +28,7 @@ int equation_base::load_tables() {
   plik_potencjalu = fit_file_name(plik_potencjalu);
   plik_pola = fit_file_name(plik_pola);
   if (names_a_file(plik_potencjalu)) {
-    if (typ_potencjalu != 4) {
+    if (typ_potencjalu != tabulated_potential) {
       error_line_with_file("Blad: plik potencjalu podany, a typ potencjalu nie jest 4", name);
       return 1;
     }

@@ -5,8 +5,9 @@
 #include <array>
 #include <cstddef>
 
-// typ_potencjalu
-enum potential_kind { no_potential = 0, square_well = 1, soft_core = 2, step_barrier = 3 };
+// typ_potencjalu. Kind 4 takes V(x) from the table named by plik_potencjalu
+// and is named with it; without a table it has no name, and no potential.
+enum potential_kind { no_potential = 0, square_well = 1, soft_core = 2, step_barrier = 3, tabulated_potential = 4 };
 inline constexpr std::array<const char*, 4> potential_names{"brak potencjalu", "studnia potencjalu",
                                                             "atom rochesterowski", "bariera (schodek)"};
 
