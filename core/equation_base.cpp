@@ -7,6 +7,7 @@
 #include "grid_parameters.h"
 #include "messages.h"
 #include "parameter_file.h"
+#include "tabulated_function.h"
 #include "text_file.h"
 
 using namespace atomic_units;
@@ -65,7 +66,8 @@ int equation_base::read_file() {
     error_line_with_file("Nieprawidlowe parametry rownania!", name);
     return 1;
   }
-  file >> v_save >> e_save >> d_save;
+  file >> v_save >> e_save >> d_save >> plik_potencjalu >> plik_pola;
+  if (load_tables() != 0) return 1;
 
   if (!(a >= 0) || !(Eo >= 0) || !(w >= 0) || !(w2 >= 0) || !(T1 >= 0) || !(T2 >= 0))
     error_line_with_file("Parametry rownania sa podejrzane!", name);
@@ -76,10 +78,16 @@ int equation_base::read_file() {
 void equation_base::print_summary() const {
   std::ostream& out = message_stream();
   out << "Parametry rownania pobrano z pliku: " << name << ", wersja " << version << "\n";
-  out << "Potencjal wiazacy V(x,t): "
-      << kind_name(potential_names, typ_potencjalu, "zle okreslony (brak potencjalu)") << ", Vo=" << Vo << ", a=" << a << "\n";
-  out << "Pole zewnetrzne E(x,t): Ec=" << Ec << ", Eo=" << Eo << ", w=" << w << ", k=" << k << ", phi=" << phi
-      << ", w2=" << w2 << ", w3=" << w3 << ", w4=" << w4 << "\n";
+  if (potential_table)
+    out << "Potencjal wiazacy V(x,t): z pliku (" << plik_potencjalu << ")\n";
+  else
+    out << "Potencjal wiazacy V(x,t): "
+        << kind_name(potential_names, typ_potencjalu, "zle okreslony (brak potencjalu)") << ", Vo=" << Vo << ", a=" << a << "\n";
+  if (field_table)
+    out << "Pole zewnetrzne E(x,t): E(0,t) z pliku (" << plik_pola << ")\n";
+  else
+    out << "Pole zewnetrzne E(x,t): Ec=" << Ec << ", Eo=" << Eo << ", w=" << w << ", k=" << k << ", phi=" << phi
+        << ", w2=" << w2 << ", w3=" << w3 << ", w4=" << w4 << "\n";
   out << "Obwiednia impulsu f(t): " << kind_name(envelope_names, typ_obwiedni, "zle okreslony (brak impulsu)")
       << ", T1=" << T1 << ", T2=" << T2 << "\n";
   if (pA_cechowanie_mieszane == 1)
@@ -95,6 +103,7 @@ void equation_base::print_summary() const {
 }
 
 long double equation_base::potential(double x, double) const {
+  if (potential_table) return potential_table->value(x);
   switch (typ_potencjalu) {
     case square_well: return std::fabs(x) <= a ? Vo : 0.0;
     case soft_core: return Vo / std::sqrt(static_cast<long double>(a) * a + static_cast<long double>(x) * x);
@@ -139,6 +148,7 @@ long double carrier_wave::phase(double x, double time) const {
 }
 
 long double equation_base::field(double x, double time) const {
+  if (field_table) return tabulated_field(time);
   return Ec + Eo * envelope(time) * std::cos(carrier().phase(x, time));
 }
 

@@ -6,12 +6,14 @@
 #pragma once
 
 #include <complex>
+#include <memory>
 #include <string>
 
 #include "atomic_units.h"
 #include "parameter_kinds.h"
 
 class grid_parameters;
+class tabulated_function;
 
 // The carrier of the external field: its phase at x and t is
 //   w t - k x + phi + w2 t^2 + w3 sin(w4 t).
@@ -92,11 +94,23 @@ class equation_base {
   // Writing of the dipole file ("1d-dipole.dat") at every time node; off
   // when the file ends before it.
   int d_save = 0;
+  // Tables read from files, each named by an optional token after d_save
+  // ("brak" or absent: none; equation_tables.cpp). plik_potencjalu gives
+  // V(x) of potential kind 4; plik_pola gives E(t) at x = 0, which replaces
+  // the built-in field (k must be 0), and in the velocity gauge
+  // A(t) = -integral of E from the table's first time.
+  std::string plik_potencjalu = "brak", plik_pola = "brak";
+  std::shared_ptr<const tabulated_function> potential_table, field_table;
   std::string label = "klasa bazowa";  // "wersja dE" / "wersja pA" in the variants
   int matching_index = 0;              // grid index where the shooting integrations meet
 
  private:
   int read_file();
+  // Reads the tables the file names and checks them against the grid and
+  // the parameters; 1 after an error line.
+  int load_tables();
+  // The field of the table at t: 0 outside its times.
+  long double tabulated_field(double t) const;
   void print_summary() const;
   // Tells at the summary level whether the file is written (saving) or not
   // (blocked); returns allowed.

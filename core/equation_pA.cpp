@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "messages.h"
+#include "tabulated_function.h"
 
 using namespace atomic_units;
 
@@ -14,6 +15,9 @@ equation_pA::equation_pA(const std::string& file_name, const grid_parameters& gr
 
 long double equation_pA::vector_potential(double x, double time) const {
   const long double t = time;
+  // A field from a table: minus its integral over the same interpolation,
+  // so that both gauges see one pulse.
+  if (field_table) return -static_cast<long double>(field_table->integral_to(time));
   // Without a carrier frequency the field is static in time: its integral
   // grows linearly and the envelope plays no part.
   if (w == 0) return -Ec * t - Eo * t * std::cos(phi - k * static_cast<long double>(x));

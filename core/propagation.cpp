@@ -12,6 +12,7 @@
 #include "file_names.h"
 #include "grid_parameters.h"
 #include "messages.h"
+#include "population_record.h"
 #include "tridiagonal.h"
 #include "wavefunction.h"
 
@@ -91,6 +92,7 @@ int wavefunction::step_forward() {
   if (sums.summed) record_quantities(sums);
   else compute_quantities();
   if (dipole_) dipole_->append(*this);
+  if (populations_) populations_->write(*this);
   if (shows_startup(message_level)) print_step_line();
   write_timed_line();
   prepare_transition(j);

@@ -10,9 +10,11 @@
 #include "equation_pA.h"
 #include "equation_sampler.h"
 #include "file_names.h"
+#include "grid_eigenstates.h"
 #include "grid_parameters.h"
 #include "initial_states.h"
 #include "messages.h"
+#include "population_record.h"
 #include "shooting.h"
 #include "text_file.h"
 #include "well.h"
@@ -78,7 +80,7 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   compute_quantities();
   if (shows_startup(message_level)) print_step_line();
   write_timed_line();
-  if (!dipole_file::open(*this, dipole_)) {
+  if (!dipole_file::open(*this, dipole_) || !population_record::open(*this, populations_)) {
     status = 1;
     return;
   }
@@ -95,6 +97,8 @@ wavefunction::~wavefunction() {
 void wavefunction::close_records() {
   if (dipole_) dipole_->close(*this);
   dipole_.reset();
+  if (populations_) populations_->close(*this);
+  populations_.reset();
   if (timed_file_) finish(*timed_file_, file_name(timed_file_name));
   timed_file_.reset();
 }
@@ -198,6 +202,7 @@ bool wavefunction::fill_initial_state() {
       case gaussian_packet: gaussian_state(grid, x0, a, k, initial.get(), message_level); return true;
       case well_eigenstate: well_state_on_grid(grid, x0, n, a, k, initial.get(), message_level); return true;
       case shooting_eigenstate: shooting_state_on_grid(grid, *equation, n, initial.get(), message_level); return true;
+      case grid_eigenstate: return grid_eigenstate_on_grid(grid, *equation, n, initial.get(), message_level);
       default:
         error_line("Blad: typ funkcji zle okreslony\n");
         return false;

@@ -18,6 +18,7 @@ class equation_base;
 class equation_sampler;
 class text_file;
 class dipole_file;
+class population_record;
 enum class sampling_mode;
 
 // A block of complex values from malloc: nothing touches its memory until
@@ -50,8 +51,8 @@ class wavefunction : public wavefunction_parameters {
   void get_quantities(double& time, double& norm_out, double& overlap_out, double& position_out) const;
   // Writes the current array in the wavefunction file format.
   void save_wavefunction(const std::string& name) const;
-  // Closes the records kept open through the run (the time-quantities file
-  // and the dipole record) and puts them under their names; a failure sets
+  // Closes the records kept open through the run (the time-quantities file,
+  // the dipole and the population record) and puts them under their names; a failure sets
   // write_failed.
   void close_records();
 
@@ -123,6 +124,9 @@ class wavefunction : public wavefunction_parameters {
   std::complex<double> gauge_product(const std::complex<double>* phi) const;
 
   std::unique_ptr<equation_sampler> sampler_;
+  // The population record takes the gauge phases of a time node from the
+  // sampler, as the overlaps do.
+  friend class population_record;
 
   // The fused time step (fused_sweep.cpp). At the levels without dumps
   // (0 and above) the next system is eliminated row by row while it is built, into the rows X, Y
@@ -154,6 +158,8 @@ class wavefunction : public wavefunction_parameters {
   std::unique_ptr<std::complex<double>[]> projection_state_;
   // The dipole record, when the equation asks for it.
   std::unique_ptr<dipole_file> dipole_;
+  // The population record, when the parameter file asks for it.
+  std::unique_ptr<population_record> populations_;
   // "1d-timed.dat" kept open after step 0 for the lines of the later steps.
   mutable std::unique_ptr<text_file> timed_file_;
 };

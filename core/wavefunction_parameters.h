@@ -21,6 +21,9 @@ struct wavefunction_parameters {
   int cechowanie_hamiltonianu = length_gauge;  // a gauge_kind
   int rzutuj_na_plik = 0;
   std::string rzutuj_nazwa_pliku;
+  // Count of the grid's lowest eigenstates whose populations go to
+  // "1d-populations.dat" at every time node; 0 (or absent) for none.
+  int zapis_populacji = 0;
 };
 
 // Reads the file into values. Returns 0 when it opened and its values are

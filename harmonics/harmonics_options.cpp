@@ -89,7 +89,8 @@ void print_spectrum_help(std::ostream& out) {
          "\t--form    a(t) (acceleration, domyslnie), <x>(t) (dipole)\n"
          "\t          lub d<x>/dt (velocity)\n"
          "\t--ip      energia jonizacji; bez niej brana jest energia stanu\n"
-         "\t          poczatkowego (stan studni lub metoda strzalow)\n"
+         "\t          poczatkowego (stan studni, metoda strzalow lub stan\n"
+         "\t          wlasny siatki)\n"
          "\t-h        ten opis\n\n"
          "Rzad odciecia: (Ip + 3.17 Up)/w, Up = Eo^2/(4 w^2).\n";
 }

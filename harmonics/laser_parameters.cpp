@@ -6,6 +6,7 @@
 
 #include "equation_dE.h"
 #include "file_names.h"
+#include "grid_eigenstates.h"
 #include "grid_parameters.h"
 #include "messages.h"
 #include "shooting.h"
@@ -55,6 +56,14 @@ int initial_state_energy(const grid_parameters& grid, equation_base& equation, c
     shooting_state_on_grid(grid, equation, n, psi.data(), quiet);
     energy = lattice_energy(grid, equation, psi);
     known = std::isfinite(energy);
+  } else if (kind == grid_eigenstate) {
+    std::vector<double> energies, states;
+    if (grid_eigenstates(grid, equation, n, energies, states) != 0) {
+      error_line_with_file("Blad: nie mozna wyznaczyc stanu wlasnego siatki n=" + std::to_string(n), psi_file);
+      return 1;
+    }
+    energy = energies.back();
+    known = true;
   }
   return 0;
 }

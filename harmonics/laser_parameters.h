@@ -27,9 +27,10 @@ struct laser_parameters {
 // leaves ip_known false.
 int read_laser_parameters(const spectrum_options& options, laser_parameters& laser);
 
-// The energy of the initial state of kind 2 (the square well's own energy)
-// or 3 (the shooting state's energy as the expectation value of the
-// field-free Hamiltonian on the grid, as the run propagates it). Returns 0
+// The energy of the initial state of kind 2 (the square well's own energy),
+// 3 (the shooting state's energy as the expectation value of the
+// field-free Hamiltonian on the grid, as the run propagates it) or 5 (the
+// grid eigenstate's own energy). Returns 0
 // with known set, 0 with known false for the other kinds, 1 after an error
 // line.
 int initial_state_energy(const grid_parameters& grid, equation_base& equation, const std::string& psi_file,

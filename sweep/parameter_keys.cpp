@@ -24,14 +24,14 @@ const std::vector<token_entry>& tokens_of(parameter_set_file file) {
       {"typ_obwiedni", I}, {"T1", R},       {"T2", R},     {"pA_cechowanie_mieszane", I},
       {"typ_pot_absorb", I}, {"Uo_abs", R}, {"a_abs", R},  {"Uor_abs", R},
       {"Nr_abs", R}, {"Ni_abs", R},         {"nieliniowosc_SN", R}, {"v_save", I},
-      {"e_save", I}};
+      {"e_save", I}, {"d_save", I}, {"plik_potencjalu", R, true}, {"plik_pola", R, true}};
   static const std::vector<token_entry> wavefunction = {
       {"ver", R},    {"typ_funkcji_pocz", I}, {"nazwa_pliku", R, true}, {"x0", R},
       {"a", R},      {"k", R},                {"n", I},
       {"co_ile_krokow_zapis_wykresu", I}, {"co_ile_krokow_zapis_funkcji", I},
       {"co_ile_krokow_zapis_fft", I},     {"przesuniecie", I},
       {"cechowanie_hamiltonianu", I},     {"rzutuj_na_plik", I},
-      {"rzutuj_nazwa_pliku", R, true}};
+      {"rzutuj_nazwa_pliku", R, true},    {"zapis_populacji", I}};
   switch (file) {
     case parameter_set_file::grid: return grid;
     case parameter_set_file::equation: return equation;

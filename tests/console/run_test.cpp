@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -134,8 +135,9 @@ TEST_F(Run, ExampleSetsStartCleanly) {
   int sets = 0;
   for (const auto& folder : std::filesystem::directory_iterator(examples)) {
     if (!folder.is_directory()) continue;
-    for (const char* name : {"1d-grid.par", "1d-eq.par", "1d-psi.par"})
-      std::filesystem::copy_file(folder.path() / name, name, std::filesystem::copy_options::overwrite_existing);
+    // Every file of the set: a set may name a table of its own.
+    for (const auto& file : std::filesystem::directory_iterator(folder.path()))
+      std::filesystem::copy_file(file.path(), file.path().filename(), std::filesystem::copy_options::overwrite_existing);
     capture.clear();
     testing::internal::CaptureStdout();
     EXPECT_EQ(run_simulation(2, 1), 0) << folder.path();
@@ -145,6 +147,44 @@ TEST_F(Run, ExampleSetsStartCleanly) {
     ++sets;
   }
   EXPECT_GE(sets, 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The double-well example tunnels: the packet starting in the left well is
+// in the right one half a tunnelling period 2 pi/(E2 - E1) later and back
+// after a whole one, while the eigenstates' populations stay put.
+TEST_F(Run, DoubleWellExampleTunnelsAtItsSplitting) {
+  const std::filesystem::path set = std::filesystem::path(DEFAULT_EXAMPLES_DIR) / "double-well";
+  if (!std::filesystem::is_directory(set)) GTEST_SKIP() << "no example at " << set;
+  for (const auto& file : std::filesystem::directory_iterator(set))
+    std::filesystem::copy_file(file.path(), file.path().filename(), std::filesystem::copy_options::overwrite_existing);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(run_simulation(2, 0), 0) << capture.errors();
+  testing::internal::GetCapturedStdout();
+
+  const double period = 2 * M_PI / (0.321792 - 0.275776);
+  const auto timed = data_rows("1d-timed.dat");  // t norm overlap <x>
+  auto at = [&](double t) { return timed[static_cast<std::size_t>(std::lround(t / 0.05))]; };
+  // The higher states' admixture makes <x> wobble within a well at about
+  // 0.4 a.u.: its extremes are looked for within 10 a.u. of the times.
+  auto extreme_x = [&](double t, double sign) {
+    double best = -1e9;
+    for (double s = t - 10; s <= t + 10; s += 0.05) best = std::max(best, sign * at(s)[3]);
+    return sign * best;
+  };
+  EXPECT_LT(at(0)[3], -2.5);
+  EXPECT_GT(extreme_x(period / 2, 1), 2.5);
+  EXPECT_LT(extreme_x(period, -1), -2.5);
+  EXPECT_LT(at(period / 2)[2], 0.05);
+  EXPECT_GT(at(period)[2], 0.85);
+
+  const auto populations = data_rows("1d-populations.dat");
+  ASSERT_EQ(populations.size(), timed.size());
+  for (std::size_t n = 1; n <= 4; ++n) EXPECT_NEAR(populations.back()[n], populations.front()[n], 1e-8) << n;
+  EXPECT_GT(populations.front()[1] + populations.front()[2], 0.9);
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ check "snapshot-00020.png" picture_ok "$out/snapshot-00020.png" 1000x600
 check "nothing but the six pictures in the output folder" [ "$(ls -A "$out" | wc -l)" -eq 6 ]
 check "the run's folder is left as it was" [ "$(listing "$run")" = "$before" ]
 
+# A run that records the populations of three eigenstates gets their picture.
+make_run "$work/populated" "0 brak" 3
+"$plot" "$work/populated" >/dev/null 2>&1
+check "populations.png from 1d-populations.dat" picture_ok "$work/populated/plots/populations.png" 1000x600
+
 # Default output folder: RUN_DIR/plots, also for a relative RUN_DIR.
 (cd "$work" && "$plot" run >/dev/null 2>&1)
 check "default output is RUN_DIR/plots" [ -f "$run/plots/carpet.png" ]
