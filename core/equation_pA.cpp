@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "messages.h"
+#include "vector_potential.h"
 
 using namespace atomic_units;
 
@@ -12,13 +13,7 @@ equation_pA::equation_pA(const std::string& file_name, const grid_parameters& gr
   label = "wersja pA";
 }
 
-long double equation_pA::vector_potential(double x, double time) const {
-  const long double t = time;
-  // Without a carrier frequency the field is static in time: its integral
-  // grows linearly and the envelope plays no part.
-  if (w == 0) return -Ec * t - Eo * t * std::cos(phi - k * static_cast<long double>(x));
-  return -Ec * t - (Eo / static_cast<long double>(w)) * envelope(time) * std::sin(carrier().phase(x, time));
-}
+long double equation_pA::vector_potential(double x, double t) const { return ::vector_potential(*this, x, t); }
 
 std::complex<double> equation_pA::drift_coefficient(double x, double t) const {
   return static_cast<double>(charge * vector_potential(x, t) / mass);

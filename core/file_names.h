@@ -16,6 +16,7 @@ enum file_name_index {
   field_file_name,         // "e(t).dat"
   final_file_name,         // "psi_stop.dat"
   dipole_file_name,        // "1d-dipole.dat"
+  surface_file_name,       // "1d-surface.dat"
   file_name_count
 };
 

@@ -7,6 +7,7 @@
 
 #include "crank_nicolson_rows.h"
 #include "dipole_file.h"
+#include "surface_record.h"
 #include "equation_base.h"
 #include "equation_sampler.h"
 #include "file_names.h"
@@ -91,6 +92,7 @@ int wavefunction::step_forward() {
   if (sums.summed) record_quantities(sums);
   else compute_quantities();
   if (dipole_) dipole_->append(*this);
+  if (surface_) surface_->append(*this);
   if (shows_startup(message_level)) print_step_line();
   write_timed_line();
   prepare_transition(j);

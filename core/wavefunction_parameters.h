@@ -21,6 +21,10 @@ struct wavefunction_parameters {
   int cechowanie_hamiltonianu = length_gauge;  // a gauge_kind
   int rzutuj_na_plik = 0;
   std::string rzutuj_nazwa_pliku;
+  int zapis_populacji = 0;     // populations of the lowest states recorded (0: none)
+  // Half-distance of the two surfaces -R, +R of the surface record
+  // ("1d-surface.dat"); 0: no record.
+  double powierzchnia_R = 0;
 };
 
 // Reads the file into values. Returns 0 when it opened and its values are
