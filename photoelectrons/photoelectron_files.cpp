@@ -34,7 +34,7 @@ std::string marks(const photoelectron_spectrum& spectrum, const photoelectron_ru
     for (int n = 1; run.peak(n) <= high; ++n) {
       if (run.peak(n) < low) continue;
       script << "set arrow from " << run.peak(n) << ", graph 0 to " << run.peak(n)
-             << ", graph 1 nohead lc rgb '#909090' dt 3\n";
+             << ", graph 1 nohead lc rgb '#e08000' dt 3\n";
     }
   }
   int tag = 0;
@@ -102,11 +102,12 @@ int draw_photoelectron_spectrum(const std::string& name, const photoelectron_spe
          << "set logscale y\nset format y '10^{%L}'\nset grid ytics\n"
          << "set xrange [" << spectrum.energy.front() << ":" << spectrum.energy.back() << "]\n"
          << "set yrange [" << peak * 1e-8 << ":" << peak * 10 << "]\n"
-         << "set key top right\n"
+         << "set key bottom left opaque box\n"
          << marks(spectrum, run)
          << "plot '-' using 1:2 with lines lc rgb '#000000' lw 2 title 'razem', "
             "'-' using 1:2 with lines lc rgb '#1f4e9c' title 'w prawo', "
-            "'-' using 1:2 with lines lc rgb '#2e8b57' title 'w lewo'\n"
+            "'-' using 1:2 with lines lc rgb '#2e8b57' title 'w lewo'"
+         << (run.ip_known ? ", NaN with lines lc rgb '#e08000' dt 3 title 'n w - Ip - Up'" : "") << "\n"
          << columns(spectrum, spectrum.total) << columns(spectrum, spectrum.right) << columns(spectrum, spectrum.left);
   if (!run_gnuplot(script.str()) || std::rename(temporary.c_str(), name.c_str()) != 0) {
     std::remove(temporary.c_str());
