@@ -15,11 +15,19 @@ namespace {
 // rounding cannot pile up.
 constexpr std::size_t resync_period = 512;
 
-// cos and sin of d with |d| <= 1/2 by their Taylor series, accurate to the
-// last bit there; larger angles are halved first and squared back.
-void rotations(const double* base, const double* k, double step, std::size_t count, double* re, double* im) {
-  double largest = 0;
-  for (std::size_t m = 0; m < count; ++m) largest = std::max(largest, std::fabs(base[m] + k[m] * step));
+// The loops over the momenta run once per time node and momentum; on x86-64
+// they are also built for AVX2 with FMA and chosen when the processor has it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define MOMENTUM_LOOP __attribute__((target_clones("arch=haswell", "default")))
+#else
+#define MOMENTUM_LOOP
+#endif
+
+// cos and sin of d = base + k step for every momentum by their Taylor
+// series, accurate to the last bit for |d| <= 1/2; `largest` bounds |d|,
+// larger angles are halved first and squared back.
+MOMENTUM_LOOP void rotations(const double* base, const double* k, double step, double largest, std::size_t count,
+                             double* __restrict re, double* __restrict im) {
   int halvings = 0;
   while (largest > 0.5 && halvings < 60) {
     largest /= 2;
@@ -37,6 +45,23 @@ void rotations(const double* base, const double* k, double step, std::size_t cou
       re[m] = r * r - i * i;
       im[m] = 2 * r * i;
     }
+  }
+}
+
+// One time node: b += phase (k u + v), then every phase turns by its
+// rotation to the next node.
+MOMENTUM_LOOP void accumulate_and_turn(std::size_t count, const double* k, std::complex<double> u,
+                                       std::complex<double> v, double* __restrict re, double* __restrict im,
+                                       const double* __restrict rot_re, const double* __restrict rot_im,
+                                       double* __restrict b_re, double* __restrict b_im) {
+  const double ur = u.real(), ui = u.imag(), vr = v.real(), vi = v.imag();
+  for (std::size_t m = 0; m < count; ++m) {
+    const double fr = k[m] * ur + vr, fi = k[m] * ui + vi;
+    const double r = re[m], i = im[m];
+    b_re[m] += r * fr - i * fi;
+    b_im[m] += r * fi + i * fr;
+    re[m] = r * rot_re[m] - i * rot_im[m];
+    im[m] = r * rot_im[m] + i * rot_re[m];
   }
 }
 
@@ -90,12 +115,13 @@ std::vector<double> momentum_density(const surface_series& series, surface_side 
   std::size_t last = weights.size() - 1;
   while (last > 0 && weights[last] == 0) --last;
 
-  std::vector<double> base(count), re(count), im(count), rot_re(count), rot_im(count), b_re(count, 0.0),
-      b_im(count, 0.0);
-  double largest_k = 0;
+  std::vector<double> base(count), re(count), im(count), rot_re(count, 1.0), rot_im(count, 0.0),
+      b_re(count, 0.0), b_im(count, 0.0);
+  double largest_k = 0, largest_base = 0;
   for (std::size_t m = 0; m < count; ++m) {
     base[m] = k[m] * k[m] * series.dt / (2 * mass);
     largest_k = std::max(largest_k, std::fabs(k[m]));
+    largest_base = std::max(largest_base, base[m]);
   }
   const double* kk = k.data();
   double rotation_step = HUGE_VAL;
@@ -109,25 +135,16 @@ std::vector<double> momentum_density(const surface_series& series, surface_side 
         im[m] = std::sin(angle);
       }
     }
-    const double ur = parts.u[j].real(), ui = parts.u[j].imag(), vr = parts.v[j].real(), vi = parts.v[j].imag();
-    for (std::size_t m = 0; m < count; ++m) {
-      const double fr = kk[m] * ur + vr, fi = kk[m] * ui + vi;
-      b_re[m] += re[m] * fr - im[m] * fi;
-      b_im[m] += re[m] * fi + im[m] * fr;
-    }
-    if (j == last) break;
     // A step of the integral of A equal to the previous one (after the
     // pulse) turns every phase by the same rotation again.
-    const double step = -charge * (series.integral_A[j + 1] - series.integral_A[j]);
-    if (std::fabs(step - rotation_step) * largest_k > 1e-13) {
-      rotations(base.data(), kk, step, count, rot_re.data(), rot_im.data());
+    const double step = j < last ? -charge * (series.integral_A[j + 1] - series.integral_A[j]) : 0;
+    if (j < last && std::fabs(step - rotation_step) * largest_k > 1e-13) {
+      rotations(base.data(), kk, step, largest_base + largest_k * std::fabs(step), count, rot_re.data(),
+                rot_im.data());
       rotation_step = step;
     }
-    for (std::size_t m = 0; m < count; ++m) {
-      const double r = re[m];
-      re[m] = r * rot_re[m] - im[m] * rot_im[m];
-      im[m] = r * rot_im[m] + im[m] * rot_re[m];
-    }
+    accumulate_and_turn(count, kk, parts.u[j], parts.v[j], re.data(), im.data(), rot_re.data(), rot_im.data(),
+                        b_re.data(), b_im.data());
   }
   std::vector<double> density(count);
   for (std::size_t m = 0; m < count; ++m) density[m] = (b_re[m] * b_re[m] + b_im[m] * b_im[m]) / (2 * pi * dx);
