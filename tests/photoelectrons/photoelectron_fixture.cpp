@@ -49,13 +49,13 @@ std::vector<std::complex<double>> atom_in_pulse::run() const {
   return std::vector<std::complex<double>>(wave.psi.get(), wave.psi.get() + wave.N);
 }
 
-side_spectra surface_spectrum(const std::vector<double>& energy) {
+side_spectra surface_spectrum(const std::vector<double>& energy, double window) {
   photoelectron_run run;
   photoelectron_options options;
   EXPECT_EQ(read_photoelectron_run(options, run), 0);
   surface_series series;
   EXPECT_EQ(read_surface_series("1d-surface.dat", series), 0);
-  const auto weights = time_integral_weights(series, series.t.back(), 0);
+  const auto weights = time_integral_weights(series, series.t.back(), window);
   const photoelectron_spectrum spectrum = compute_photoelectron_spectrum(series, run, weights, energy);
   return {spectrum.right, spectrum.left};
 }

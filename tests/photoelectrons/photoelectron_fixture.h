@@ -30,8 +30,9 @@ struct side_spectra {
   std::vector<double> right, left;
 };
 
-// The surface-flux spectrum of the run in the current directory.
-side_spectra surface_spectrum(const std::vector<double>& energy);
+// The surface-flux spectrum of the run in the current directory, the last
+// `window` of the time integral faded out.
+side_spectra surface_spectrum(const std::vector<double>& energy, double window = 0);
 
 // The bound states (energy below 0) of the grid's field-free Hamiltonian
 // -1/2 (second difference) + V, as the run propagates it, from LAPACK:
