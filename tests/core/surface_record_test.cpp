@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -87,6 +88,16 @@ TEST_F(SurfaceRecord, NoSurfaceNoRecordAndTheOldFilesReadAsBefore) {
   EXPECT_EQ(w.status, 0);
   EXPECT_EQ(w.powierzchnia_R, 0);
   EXPECT_EQ(w.zapis_populacji, 0);
+}
+
+// A record that cannot be written fails the run (and the name keeps what
+// it was).
+TEST_F(SurfaceRecord, AFailedWriteFailsTheRun) {
+  std::filesystem::create_directory("1d-surface.dat");
+  ASSERT_EQ(run(5, 3), 0);
+  EXPECT_TRUE(wave->write_failed);
+  EXPECT_NE(capture.errors().find("Blad zapisu pliku (1d-surface.dat)"), std::string::npos) << capture.errors();
+  EXPECT_TRUE(std::filesystem::is_directory("1d-surface.dat"));
 }
 
 // Gaussian N exp(-((x - x0)/4a)^2 + i k x) at t = 0, surfaces between nodes:
