@@ -14,8 +14,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "dimension with the Crank-Nicolson scheme: binding potentials, a laser pulse"
   "in the length or velocity gauge, absorbing boundaries."
   "mirelo is the console solver, tarn the Qt wizard that runs and plots a"
-  "simulation, ovint computes overlaps of saved wavefunctions and mirelo-plot"
-  "draws the pictures of a run.")
+  "simulation, ovint computes overlaps of saved wavefunctions, mirelo-plot"
+  "draws the pictures of a run and mirelo-photoelectrons its photoelectron"
+  "spectrum.")
 set(QUANTUM1D_MAINTAINER "quantum1d developers <quantum1d@localhost>"
     CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_PACKAGE_CONTACT "${QUANTUM1D_MAINTAINER}")

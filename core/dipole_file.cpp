@@ -42,7 +42,7 @@ long double dipole_file::field_force(const equation_base& equation, double t) {
                               (static_cast<long double>(after) - before);
     return -charge * slope;
   }
-  return -charge * equation.field(0, t);
+  return -equation.length_gauge_charge() * equation.field(0, t);
 }
 
 dipole_file::dipole_file(const wavefunction& wave, std::string name)

@@ -9,6 +9,7 @@
 #include "parameter_file.h"
 #include "tabulated_function.h"
 #include "text_file.h"
+#include "vector_potential.h"
 
 using namespace atomic_units;
 
@@ -66,7 +67,11 @@ int equation_base::read_file() {
     error_line_with_file("Nieprawidlowe parametry rownania!", name);
     return 1;
   }
-  file >> v_save >> e_save >> d_save >> plik_potencjalu >> plik_pola;
+  file >> v_save >> e_save >> d_save >> plik_potencjalu >> plik_pola >> pole_z_A;
+  if (pole_z_A != 0 && pole_z_A != 1) {
+    error_line_with_file("Nieprawidlowe parametry rownania!", name);
+    return 1;
+  }
   if (load_tables() != 0) return 1;
 
   if (!(a >= 0) || !(Eo >= 0) || !(w >= 0) || !(w2 >= 0) || !(T1 >= 0) || !(T2 >= 0))
@@ -100,6 +105,7 @@ void equation_base::print_summary() const {
   out << "(par. dod. w NIP/NCP-power: Uor_abs=" << Uor_abs << ", Nr_abs=" << Nr_abs << ", Ni_abs=" << Ni_abs
       << ")\n";
   out << "Nieliniowosc SN=" << nieliniowosc_SN << "\n";
+  if (pole_z_A == 1) out << "Impuls okreslony potencjalem wektorowym A(t): E = -dA/dt w obu cechowaniach\n";
 }
 
 long double equation_base::potential(double x, double) const {
@@ -149,7 +155,15 @@ long double carrier_wave::phase(double x, double time) const {
 
 long double equation_base::field(double x, double time) const {
   if (field_table) return tabulated_field(time);
+  if (pole_z_A == 1) return vector_potential_field(*this, x, time);
   return Ec + Eo * envelope(time) * std::cos(carrier().phase(x, time));
+}
+
+long double equation_base::length_gauge_charge() const {
+  // q x E with A = -(integral of E) would push the particle the other way
+  // than the velocity gauge's (p - q A)^2 / 2m does; with the pulse defined
+  // by A both gauges must describe the same pulse.
+  return pole_z_A == 1 ? -charge : charge;
 }
 
 std::complex<double> equation_base::absorbing_potential(double x, double) const {

@@ -42,6 +42,9 @@ class equation_base {
 
   long double potential(double x, double t) const;  // V(x,t); t is ignored
   long double field(double x, double t) const;      // E(x,t)
+  // The charge that multiplies x E(x,t) in the length gauge's potential
+  // energy: q, or -q when the pulse is defined by its vector potential.
+  long double length_gauge_charge() const;
   long double envelope(double t) const;             // f(t)
   carrier_wave carrier() const { return {w, k, phi, w2, w3, w4}; }
   std::complex<double> absorbing_potential(double x, double t) const;  // U_abs(x,t); t ignored
@@ -101,6 +104,11 @@ class equation_base {
   // A(t) = -integral of E from the table's first time.
   std::string plik_potencjalu = "brak", plik_pola = "brak";
   std::shared_ptr<const tabulated_function> potential_table, field_table;
+  // 1: the vector potential A(x,t) of the velocity gauge defines the pulse,
+  // and the length gauge takes its field as E = -dA/dt (vector_potential.h)
+  // with the potential energy -q x E that is gauge-equivalent to it; 0 or
+  // absent: the field E(x,t) as written above, with the energy q x E.
+  int pole_z_A = 0;
   std::string label = "klasa bazowa";  // "wersja dE" / "wersja pA" in the variants
   int matching_index = 0;              // grid index where the shooting integrations meet
 

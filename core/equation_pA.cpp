@@ -14,14 +14,10 @@ equation_pA::equation_pA(const std::string& file_name, const grid_parameters& gr
 }
 
 long double equation_pA::vector_potential(double x, double time) const {
-  const long double t = time;
   // A field from a table: minus its integral over the same interpolation,
   // so that both gauges see one pulse.
   if (field_table) return -static_cast<long double>(field_table->integral_to(time));
-  // Without a carrier frequency the field is static in time: its integral
-  // grows linearly and the envelope plays no part.
-  if (w == 0) return -Ec * t - Eo * t * std::cos(phi - k * static_cast<long double>(x));
-  return -Ec * t - (Eo / static_cast<long double>(w)) * envelope(time) * std::sin(carrier().phase(x, time));
+  return ::vector_potential(*this, x, time);
 }
 
 std::complex<double> equation_pA::drift_coefficient(double x, double t) const {

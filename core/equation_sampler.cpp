@@ -18,6 +18,9 @@ equation_sampler::equation_sampler(const grid_parameters& grid, const equation_b
   is_pA_ = typeid(equation) == typeid(equation_pA);
   unit_gauge_phase_ = is_dE || (is_pA_ && equation.pA_cechowanie_mieszane != 0);
   if (is_dE || is_pA_) mode_ = equation.k == 0 ? sampling_mode::uniform : sampling_mode::carrier;
+  // The split carrier knows only the field E written out; a pulse
+  // defined by A is evaluated by the equation itself.
+  if (is_dE && equation.pole_z_A == 1 && equation.k != 0) mode_ = sampling_mode::general;
 
   if (mode_ != sampling_mode::general) {
     // V and U_abs do not depend on time.
@@ -49,7 +52,7 @@ equation_sampler::time_terms equation_sampler::terms_at(double t) const {
     terms.drift = static_cast<double>(charge * A / mass);
     terms.offset = static_cast<double>(charge * charge * A * A / (2 * mass));
   } else {
-    terms.slope = static_cast<double>(charge * equation_.field(0, t));
+    terms.slope = static_cast<double>(equation_.length_gauge_charge() * equation_.field(0, t));
   }
   return terms;
 }

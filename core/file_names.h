@@ -17,6 +17,7 @@ enum file_name_index {
   final_file_name,         // "psi_stop.dat"
   dipole_file_name,        // "1d-dipole.dat"
   population_file_name,    // "1d-populations.dat"
+  surface_file_name,       // "1d-surface.dat"
   file_name_count
 };
 

@@ -7,6 +7,7 @@
 
 #include "crank_nicolson_rows.h"
 #include "dipole_file.h"
+#include "surface_record.h"
 #include "equation_base.h"
 #include "equation_sampler.h"
 #include "file_names.h"
@@ -93,6 +94,7 @@ int wavefunction::step_forward() {
   else compute_quantities();
   if (dipole_) dipole_->append(*this);
   if (populations_) populations_->write(*this);
+  if (surface_) surface_->append(*this);
   if (shows_startup(message_level)) print_step_line();
   write_timed_line();
   prepare_transition(j);

@@ -16,6 +16,7 @@
 #include "messages.h"
 #include "population_record.h"
 #include "shooting.h"
+#include "surface_record.h"
 #include "text_file.h"
 #include "well.h"
 
@@ -80,7 +81,8 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   compute_quantities();
   if (shows_startup(message_level)) print_step_line();
   write_timed_line();
-  if (!dipole_file::open(*this, dipole_) || !population_record::open(*this, populations_)) {
+  if (!dipole_file::open(*this, dipole_) || !population_record::open(*this, populations_) ||
+      !surface_record::open(*this, surface_)) {
     status = 1;
     return;
   }
@@ -99,6 +101,8 @@ void wavefunction::close_records() {
   dipole_.reset();
   if (populations_) populations_->close(*this);
   populations_.reset();
+  if (surface_) surface_->close(*this);
+  surface_.reset();
   if (timed_file_) finish(*timed_file_, file_name(timed_file_name));
   timed_file_.reset();
 }
@@ -121,6 +125,8 @@ void wavefunction::print_parameter_summary() const {
       << ", wykresow: " << co_ile_krokow_zapis_wykresu << ", FFT: " << co_ile_krokow_zapis_fft
       << ", przesuniecie: " << przesuniecie << "\n";
   out << "Rzutowanie na plik " << (rzutuj_na_plik ? "wlaczone (" : "wylaczone (") << rzutuj_nazwa_pliku << ")\n";
+  if (powierzchnia_R != 0)
+    out << "Zapis na powierzchniach x=-R i x=+R: R=" << powierzchnia_R << " (" << file_name(surface_file_name) << ")\n";
 }
 
 bool wavefunction::allocate_arrays() {

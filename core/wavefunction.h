@@ -19,6 +19,7 @@ class equation_sampler;
 class text_file;
 class dipole_file;
 class population_record;
+class surface_record;
 enum class sampling_mode;
 
 // A block of complex values from malloc: nothing touches its memory until
@@ -52,7 +53,7 @@ class wavefunction : public wavefunction_parameters {
   // Writes the current array in the wavefunction file format.
   void save_wavefunction(const std::string& name) const;
   // Closes the records kept open through the run (the time-quantities file,
-  // the dipole and the population record) and puts them under their names; a failure sets
+  // the dipole, population and surface records) and puts them under their names; a failure sets
   // write_failed.
   void close_records();
 
@@ -160,6 +161,8 @@ class wavefunction : public wavefunction_parameters {
   std::unique_ptr<dipole_file> dipole_;
   // The population record, when the parameter file asks for it.
   std::unique_ptr<population_record> populations_;
+  // The surface record, when the parameter file asks for it.
+  std::unique_ptr<surface_record> surface_;
   // "1d-timed.dat" kept open after step 0 for the lines of the later steps.
   mutable std::unique_ptr<text_file> timed_file_;
 };

@@ -24,6 +24,9 @@ struct wavefunction_parameters {
   // Count of the grid's lowest eigenstates whose populations go to
   // "1d-populations.dat" at every time node; 0 (or absent) for none.
   int zapis_populacji = 0;
+  // Half-distance of the two surfaces -R, +R of the surface record
+  // ("1d-surface.dat"); 0: no record.
+  double powierzchnia_R = 0;
 };
 
 // Reads the file into values. Returns 0 when it opened and its values are

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core_capture.h"
+#include "equation_base.h"
 #include "grid_parameters.h"
 #include "wave_fixture.h"
 #include "wavefunction.h"
@@ -81,6 +82,23 @@ TEST_F(DipoleRecord, EhrenfestInTheLengthGauge) {
 TEST_F(DipoleRecord, EhrenfestInTheVelocityGauge) {
   psi_values.cechowanie_hamiltonianu = 1;
   start(1);
+  run_to_end();
+  expect_ehrenfest();
+}
+
+// With the pulse defined by its vector potential the length gauge's energy
+// is -q x E: the force of the record must follow it.
+TEST_F(DipoleRecord, EhrenfestInTheLengthGaugeWithAPulseDefinedByA) {
+  psi_values.cechowanie_hamiltonianu = 0;
+  equation_values.d_save = 1;
+  grid_values.write();
+  equation_values.write();
+  std::ofstream("1d-eq.par", std::ios::app) << "brak brak 1\n";
+  psi_values.write();
+  grid = std::make_unique<grid_parameters>("1d-grid.par", 2);
+  wave = std::make_unique<wavefunction>(*grid, "1d-psi.par", 2);
+  ASSERT_EQ(wave->status, 0) << capture.errors();
+  ASSERT_EQ(wave->equation->pole_z_A, 1);
   run_to_end();
   expect_ehrenfest();
 }

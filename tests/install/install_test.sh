@@ -17,8 +17,8 @@ if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
 fi
 rm -f "$prefix.log"
 
-programs=(mirelo ovint mirelo-plot)
-pages=(mirelo ovint mirelo-plot)
+programs=(mirelo ovint mirelo-plot mirelo-photoelectrons)
+pages=(mirelo ovint mirelo-plot mirelo-photoelectrons)
 if [ "$with_gui" = 1 ]; then programs+=(tarn); pages+=(tarn); fi
 for program in "${programs[@]}"; do
   check "bin/$program is installed and executable" [ -x "$prefix/bin/$program" ]

@@ -26,7 +26,8 @@ deb="${debs[0]}"
 echo "package: ${deb##*/}"
 
 contents="$(dpkg-deb -c "$deb" | awk '{ print $NF }')"
-expected=(./usr/bin/mirelo ./usr/bin/ovint ./usr/bin/mirelo-plot
+expected=(./usr/bin/mirelo ./usr/bin/ovint ./usr/bin/mirelo-plot ./usr/bin/mirelo-photoelectrons
+          ./usr/share/man/man1/mirelo-photoelectrons.1.gz
           ./usr/share/man/man1/mirelo.1.gz ./usr/share/man/man1/ovint.1.gz ./usr/share/man/man1/mirelo-plot.1.gz
           ./usr/share/quantum1d/examples/README.md ./usr/share/quantum1d/examples/soft-core-pulse/1d-grid.par)
 if [ "$with_gui" = 1 ]; then

@@ -1,0 +1,73 @@
+#include "photoelectron_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "messages.h"
+
+namespace {
+
+bool parse_value(std::string_view text, double& value) {
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) && value >= 0;
+}
+
+int bad_argument(std::string_view argument) {
+  error_line("Blad: nieprawidlowy argument: " + std::string(argument) + " (mirelo-photoelectrons -h)\n\n");
+  return 1;
+}
+
+double* option_value(std::string_view name, photoelectron_options& options) {
+  if (name == "--emin") return &options.emin;
+  if (name == "--emax") return &options.emax;
+  if (name == "--de") return &options.de;
+  if (name == "--end") return &options.end_time;
+  if (name == "--window") return &options.window;
+  if (name == "--ip") return &options.ip;
+  return nullptr;
+}
+
+}  // namespace
+
+int parse_photoelectron_options(int argc, const char* const* argv, photoelectron_options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-h" || argument == "--help") {
+      options.help = true;
+      continue;
+    }
+    const std::size_t equals = argument.find('=');
+    const std::string_view name = argument.substr(0, equals);
+    double* value = option_value(name, options);
+    if (!value) return bad_argument(argument);
+    std::string_view text;
+    if (equals != std::string_view::npos) text = argument.substr(equals + 1);
+    else if (i + 1 < argc) text = argv[++i];
+    else return bad_argument(argument);
+    if (!parse_value(text, *value)) return bad_argument(std::string(name) + " " + std::string(text));
+    if (name == "--ip") options.ip_given = true;
+    if (name == "--end") options.end_given = true;
+  }
+  return 0;
+}
+
+void print_photoelectron_help(std::ostream& out) {
+  out << "mirelo-photoelectrons: widmo fotoelektronow metoda strumienia przez powierzchnie (t-SURFF)\n\n"
+         "Uzycie: mirelo-photoelectrons [-h] [--emin E] [--emax E] [--de dE]\n"
+         "                              [--end t] [--window T] [--ip Ip]\n\n"
+         "Czyta 1d-surface.dat (zapisywany przy powierzchnia_R > 0 w 1d-psi.par) oraz\n"
+         "1d-grid.par, 1d-eq.par i 1d-psi.par z biezacego katalogu. Zapisuje\n"
+         "photoelectrons.dat (E, dP/dE w prawo, w lewo, razem) i photoelectrons.png.\n\n"
+         "\t--emin    najmniejsza energia (domyslnie krok energii)\n"
+         "\t--emax    najwieksza energia (domyslnie wieksza z 10.5 Up i 10 w)\n"
+         "\t--de      krok energii (domyslnie w/50)\n"
+         "\t--end     koniec calki po czasie (domyslnie koniec zapisu)\n"
+         "\t--window  dlugosc wygaszania cos^2 na koncu calki (domyslnie 0)\n"
+         "\t--ip      energia jonizacji; bez niej brana jest energia stanu\n"
+         "\t          poczatkowego (stan studni lub metoda strzalow)\n"
+         "\t-h        ten opis\n\n"
+         "Maksima ATI: n w - Ip - Up, Up = Eo^2/(4 w^2); zaznaczone tez 2 Up i 10 Up.\n"
+         "Potencjal na powierzchni V(R) przyjmowany jest za staly poza nia.\n";
+}
