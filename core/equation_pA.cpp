@@ -4,6 +4,7 @@
 
 #include "messages.h"
 #include "tabulated_function.h"
+#include "vector_potential.h"
 
 using namespace atomic_units;
 
