@@ -92,6 +92,10 @@ class equation_base {
   // Writing of the dipole file ("1d-dipole.dat") at every time node; off
   // when the file ends before it.
   int d_save = 0;
+  // Potential of kind 4 and field read from two-column files ("brak": none),
+  // and the pulse given by its vector potential (E = -dA/dt) when pole_z_A is 1.
+  std::string plik_potencjalu = "brak", plik_pola = "brak";
+  int pole_z_A = 0;
   std::string label = "klasa bazowa";  // "wersja dE" / "wersja pA" in the variants
   int matching_index = 0;              // grid index where the shooting integrations meet
 

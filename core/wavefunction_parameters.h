@@ -21,6 +21,8 @@ struct wavefunction_parameters {
   int cechowanie_hamiltonianu = length_gauge;  // a gauge_kind
   int rzutuj_na_plik = 0;
   std::string rzutuj_nazwa_pliku;
+  int zapis_populacji = 0;   // populations of the first K eigenstates (0 none)
+  double powierzchnia_R = 0; // surface radius of the photoelectron spectrum (0 none)
 };
 
 // Reads the file into values. Returns 0 when it opened and its values are
