@@ -27,6 +27,19 @@ class result_lines {
   bool at_end_ = false;
 };
 
+// Calls visit(line, line_number) for every data line of the file, in order,
+// until it returns false. False when the file cannot be opened.
+template <class Visit>
+bool read_data_lines(const std::string& name, Visit visit) {
+  result_lines lines(name);
+  if (!lines.is_open()) return false;
+  std::string_view line;
+  std::size_t line_number = 0;
+  while (lines.next(line, line_number))
+    if (!visit(line, line_number)) break;
+  return true;
+}
+
 // Parses the blank-separated numbers at the start of line into numbers,
 // at most capacity of them. Returns how many were read, or -1 when a field
 // within them is not a whole number.

@@ -23,7 +23,7 @@ enum class time_quantities_fault {
 struct time_quantities_reading {
   time_quantities_fault fault = time_quantities_fault::none;
   std::size_t data_line = 0;  // the faulty line among the data lines, from 1
-  bool last_line = false;     // the faulty line is the last data line (a run cut short)
+  bool last_line = false;     // bad_columns on the last data line (a run cut short)
 };
 
 // Reads every data line into quantities (emptied first). On a fault the
