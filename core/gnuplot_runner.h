@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// Whether a gnuplot program can be found in PATH.
+bool gnuplot_available();
+
 // The name a picture is drawn under until gnuplot has finished.
 std::string gnuplot_temporary_name(const std::string& picture);
 
