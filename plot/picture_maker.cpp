@@ -2,24 +2,13 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "gnuplot_runner.h"
 #include "messages.h"
 #include "plot_options.h"
+#include "text_file.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 picture_maker::picture_maker(fs::path scripts, fs::path out, fs::path scratch)
     : scripts_(std::move(scripts)), out_(std::move(out)), scratch_(std::move(scratch)) {}
@@ -33,8 +22,9 @@ fs::path picture_maker::scratch_file(const std::string& name, const std::string&
 void picture_maker::draw(const std::string& name, const std::string& script, const std::string& title, int width,
                          int height, const std::vector<std::string>& arguments) {
   const fs::path picture = out_ / name;
-  const fs::path combined =
-      scratch_file(script, read_text(scripts_ / "preamble.gp") + read_text(scripts_ / script));
+  const std::string text =
+      whole_file_text((scripts_ / "preamble.gp").string()) + whole_file_text((scripts_ / script).string());
+  const fs::path combined = scratch_file(script, text);
   std::vector<std::string> command{"-c", combined.string(), gnuplot_temporary_name(picture.string()), title,
                                    std::to_string(width), std::to_string(height)};
   command.insert(command.end(), arguments.begin(), arguments.end());

@@ -1,25 +1,14 @@
 #include "run_summary.h"
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 
 #include "parameter_table.h"
 #include "parameter_text.h"
+#include "text_file.h"
 #include "time_quantities_file.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string read_whole(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 bool read_run_summary(const fs::path& file, long expected_lines, run_summary& summary, std::string& error) {
   summary = run_summary{};
@@ -52,7 +41,7 @@ bool read_run_summary(const fs::path& file, long expected_lines, run_summary& su
 }
 
 long grid_time_steps(const fs::path& grid_file) {
-  const parameter_text grid(read_whole(grid_file));
+  const parameter_text grid(whole_file_text(grid_file.string()));
   const int position = parameter_position(parameter_file_kind::grid, "tdim");
   double tdim = 0;
   if (grid.token_count() <= position) return -1;
