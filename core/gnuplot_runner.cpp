@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "program_path.h"
+
 extern char** environ;
 
 namespace {
@@ -91,21 +93,7 @@ bool holds_data(const std::string& name) {
 
 }  // namespace
 
-bool gnuplot_available() {
-  const char* path = std::getenv("PATH");
-  const std::string folders = path ? path : "/usr/bin:/bin";
-  for (std::size_t begin = 0;;) {
-    const std::size_t colon = folders.find(':', begin);
-    std::string folder = folders.substr(begin, colon == std::string::npos ? std::string::npos : colon - begin);
-    if (folder.empty()) folder = ".";
-    struct stat info {};
-    const std::string candidate = folder + "/gnuplot";
-    if (access(candidate.c_str(), X_OK) == 0 && stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-      return true;
-    if (colon == std::string::npos) return false;
-    begin = colon + 1;
-  }
-}
+bool gnuplot_available() { return !program_path("gnuplot").empty(); }
 
 std::string gnuplot_temporary_name(const std::string& picture) { return picture + ".tmp"; }
 
