@@ -15,7 +15,7 @@ time_quantities_reading read_time_quantities(const std::string& name, time_quant
     double numbers[6];
     const int count = parse_numbers(line, numbers, 6);
     if (columns == 0 && (count == 4 || count == 5)) columns = count;
-    if (count < 0 || count != columns) {
+    if (count < 0 || columns == 0 || count != columns) {
       reading.fault = count < 0 ? time_quantities_fault::bad_number : time_quantities_fault::bad_columns;
       // After a line with too few or too many numbers one more line tells
       // whether it was the last one.

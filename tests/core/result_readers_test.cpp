@@ -102,6 +102,12 @@ TEST_F(ResultReaders, TimeQuantitiesFaults) {
   EXPECT_EQ(reading.data_line, 3u);
   EXPECT_TRUE(reading.last_line);
 
+  // A line of blanks alone is not a line of numbers.
+  core_capture::write_file("t.dat", " \t\r\n");
+  reading = read_time_quantities("t.dat", quantities);
+  EXPECT_EQ(reading.fault, time_quantities_fault::bad_columns);
+  EXPECT_EQ(quantities.size(), 0u);
+
   core_capture::write_file("t.dat", "0  1  1  0\n0.1  1  0.5  1  0\n0.2  1  1  0\n");
   reading = read_time_quantities("t.dat", quantities);
   EXPECT_EQ(reading.fault, time_quantities_fault::bad_columns);
