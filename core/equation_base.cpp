@@ -7,6 +7,7 @@
 #include "grid_parameters.h"
 #include "messages.h"
 #include "parameter_file.h"
+#include "parameter_table.h"
 #include "tabulated_function.h"
 #include "text_file.h"
 #include "vector_potential.h"
@@ -58,16 +59,14 @@ equation_base::equation_base(const std::string& file_name, const grid_parameters
 int equation_base::read_file() {
   parameter_file file;
   if (file.open(name, "rownania", version) != 0) return 1;
-  file >> typ_potencjalu >> Vo >> a >> Ec >> Eo >> w >> k >> phi >> w2 >> w3 >> w4 >> typ_obwiedni >> T1 >> T2 >>
-      pA_cechowanie_mieszane >> typ_pot_absorb >> Uo_abs >> a_abs >> Uor_abs >> Nr_abs >> Ni_abs >> nieliniowosc_SN;
   // A run on silently defaulted physics would be a wrong result reported as
-  // success, so a missing or unreadable parameter is an error. Only the two
-  // file switches may be absent; they then keep their defaults.
-  if (!file.good()) {
+  // success, so a missing or unreadable parameter is an error. Only the
+  // optional tail (the file switches and what follows them) may be absent;
+  // it then keeps its defaults.
+  if (file.read_rows(equation_parameter_table(), *this) < required_token_count(parameter_file_kind::equation)) {
     error_line_with_file("Nieprawidlowe parametry rownania!", name);
     return 1;
   }
-  file >> v_save >> e_save >> d_save >> plik_potencjalu >> plik_pola >> pole_z_A;
   if (pole_z_A != 0 && pole_z_A != 1) {
     error_line_with_file("Nieprawidlowe parametry rownania!", name);
     return 1;

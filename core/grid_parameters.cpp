@@ -6,6 +6,7 @@
 #include "file_names.h"
 #include "messages.h"
 #include "parameter_file.h"
+#include "parameter_table.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int grid_parameters::read_file() {
     if (name.empty() || !file_exists(name)) x_count = -1;
     return 1;
   }
-  file >> xdim_read >> xmin >> xmax >> tdim_read >> tmin >> dt;
+  file.read_rows(grid_parameter_table(), *this);
   x_count = truncate_count(xdim_read);
   tdim = truncate_count(tdim_read);
 

@@ -29,6 +29,7 @@ class grid_parameters {
   int message_level = 1;
   std::string name;       // the grid file name, at most 999 characters
   double xdim_read = 0, tdim_read = 0;  // the counts exactly as read
+  int metoda_propagacji = 0;  // the propagator: 0 Crank-Nicolson, 1 split-operator Fourier
 
  private:
   int read_file();

@@ -3,8 +3,10 @@
 // token extraction that stops silently at the first unreadable token.
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <string>
+#include <variant>
 
 class parameter_file {
  public:
@@ -24,6 +26,20 @@ class parameter_file {
     T value{};
     if (stream_ >> value) field = value;
     return *this;
+  }
+
+  // Reads the tokens after the version, in the order of a parameter table's
+  // rows (row 0 is the version), into the fields of target that the rows
+  // name, by the rule above. Returns how many tokens were read.
+  template <class Rows, class S>
+  int read_rows(const Rows& rows, S& target) {
+    int read = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      std::visit([&](auto field) { *this >> (target.*field); }, rows[i].field);
+      if (!good()) break;
+      ++read;
+    }
+    return read;
   }
 
   bool good() const { return !stream_.fail(); }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <system_error>
 
 #include "number_text.h"
@@ -127,4 +128,11 @@ void text_file::abandon() {
   } else if (old_size_ >= 0) {
     fs::resize_file(written_, static_cast<std::uintmax_t>(old_size_), error);
   }
+}
+
+std::string whole_file_text(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }

@@ -61,3 +61,6 @@ class text_file {
   bool failed_ = false;
   bool open_ = false;
 };
+
+// The whole text of a file, read as bytes; empty when it cannot be read.
+std::string whole_file_text(const std::string& name);

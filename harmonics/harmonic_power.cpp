@@ -5,9 +5,11 @@
 #include <fftw3.h>
 #include <memory>
 
+#include "atomic_units.h"
+
 namespace {
 
-constexpr double pi = 3.141592653589793;
+using atomic_units::pi;
 
 struct fftw_deleter {
   void operator()(void* block) const { fftw_free(block); }

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
-#include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 #include <vector>
 
+#include "gnuplot_runner.h"
 #include "messages.h"
 #include "number_text.h"
 #include "text_file.h"
@@ -59,18 +57,6 @@ std::string picture_points(const harmonic_spectrum& spectrum, const std::vector<
   return data;
 }
 
-bool run_gnuplot(const std::string& script) {
-  // A gnuplot that is missing closes the pipe: the write must then fail,
-  // not end the program.
-  auto previous = std::signal(SIGPIPE, SIG_IGN);
-  FILE* pipe = popen("gnuplot", "w");
-  bool written = false;
-  if (pipe) written = std::fwrite(script.data(), 1, script.size(), pipe) == script.size();
-  const int status = pipe ? pclose(pipe) : -1;
-  std::signal(SIGPIPE, previous);
-  return written && status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 }  // namespace
 
 int write_spectrum_table(const std::string& name, const harmonic_spectrum& spectrum, const laser_parameters& laser,
@@ -111,7 +97,7 @@ int draw_spectrum(const std::string& name, const harmonic_spectrum& spectrum, co
     return 1;
   }
   const std::string data = picture_points(spectrum, shown);
-  const std::string temporary = name + ".tmp";
+  const std::string temporary = gnuplot_temporary_name(name);
   std::ostringstream script;
   script << "set terminal pngcairo size 1000,600 font ',11'\n"
          << "set output '" << temporary << "'\n"
@@ -131,8 +117,9 @@ int draw_spectrum(const std::string& name, const harmonic_spectrum& spectrum, co
   }
   script << "plot '-' using 1:2 with lines lc rgb '#1f4e9c' notitle\n" << data << "e\n";
 
-  if (!run_gnuplot(script.str()) || std::rename(temporary.c_str(), name.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  std::string errors;
+  if (!run_gnuplot({}, script.str(), name, errors)) {
+    error_stream() << errors;
     error_line_with_file("Blad: gnuplot nie narysowal widma!", name);
     return 1;
   }

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <sstream>
-#include <sys/wait.h>
 
+#include "gnuplot_runner.h"
 #include "messages.h"
 #include "number_text.h"
 #include "text_file.h"
@@ -14,18 +13,6 @@
 namespace {
 
 constexpr int axis_digits = 10;
-
-bool run_gnuplot(const std::string& script) {
-  // A gnuplot that is missing closes the pipe: the write must then fail,
-  // not end the program.
-  auto previous = std::signal(SIGPIPE, SIG_IGN);
-  FILE* pipe = popen("gnuplot", "w");
-  bool written = false;
-  if (pipe) written = std::fwrite(script.data(), 1, script.size(), pipe) == script.size();
-  const int status = pipe ? pclose(pipe) : -1;
-  std::signal(SIGPIPE, previous);
-  return written && status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 std::string marks(const photoelectron_spectrum& spectrum, const photoelectron_run& run) {
   const double low = spectrum.energy.front(), high = spectrum.energy.back();
@@ -93,7 +80,7 @@ int draw_photoelectron_spectrum(const std::string& name, const photoelectron_spe
     error_line_with_file("Blad: widmo zerowe, brak wykresu!", name);
     return 1;
   }
-  const std::string temporary = name + ".tmp";
+  const std::string temporary = gnuplot_temporary_name(name);
   std::ostringstream script;
   script << "set terminal pngcairo size 1000,600 font ',11'\n"
          << "set output '" << temporary << "'\n"
@@ -109,8 +96,9 @@ int draw_photoelectron_spectrum(const std::string& name, const photoelectron_spe
             "'-' using 1:2 with lines lc rgb '#2e8b57' title 'w lewo'"
          << (run.ip_known ? ", NaN with lines lc rgb '#e08000' dt 3 title 'n w - Ip - Up'" : "") << "\n"
          << columns(spectrum, spectrum.total) << columns(spectrum, spectrum.right) << columns(spectrum, spectrum.left);
-  if (!run_gnuplot(script.str()) || std::rename(temporary.c_str(), name.c_str()) != 0) {
-    std::remove(temporary.c_str());
+  std::string errors;
+  if (!run_gnuplot({}, script.str(), name, errors)) {
+    error_stream() << errors;
     error_line_with_file("Blad: gnuplot nie narysowal widma!", name);
     return 1;
   }

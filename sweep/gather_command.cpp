@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "gnuplot_runner.h"
 #include "messages.h"
 #include "number_text.h"
 #include "process.h"
@@ -66,19 +67,16 @@ void append_row(std::string& text, const std::vector<std::string>& values, const
   text += std::to_string(status) + "\n";
 }
 
-// Runs gnuplot on OUT/summary.gp; the picture appears under its name only when drawn.
+// Runs gnuplot on OUT/summary.gp; the picture appears under its name only
+// when drawn. gnuplot's own complaints go to the error stream.
 bool draw_plot(const fs::path& out, const sweep_table& table, std::vector<plot_point> points, int y_column) {
-  const fs::path png = out / "summary.png", drawing = out / "summary.png.tmp";
+  const std::string png = (out / "summary.png").string();
   write_text_file(out / "summary.gp", plot_script(std::move(points), table.keys.front(), quantity_names[y_column],
-                                                  table.logarithmic.front(), drawing.string()));
-  if (!program_available("gnuplot")) return false;
-  if (run_program({"gnuplot", (out / "summary.gp").string()}) != 0 || !fs::is_regular_file(drawing)) {
-    std::error_code ignored;
-    fs::remove(drawing, ignored);
-    return false;
-  }
-  fs::rename(drawing, png);
-  return true;
+                                                  table.logarithmic.front(), gnuplot_temporary_name(png)));
+  std::string errors;
+  const bool drawn = run_gnuplot({(out / "summary.gp").string()}, "", png, errors);
+  error_stream() << errors;
+  return drawn;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
-// The names of the numbers in the three parameter files, as mirelo's help page
-// lists them, with the file and token position each one occupies.
+// The names of the numbers in the three parameter files, the keys of the
+// core's parameter table, with the file and token position each one occupies.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-enum class parameter_set_file { grid, equation, wavefunction };
-constexpr int parameter_set_file_count = 3;
+#include "parameter_table.h"
+
+using parameter_set_file = parameter_file_kind;
+constexpr int parameter_set_file_count = parameter_file_count;
 
 // What the readers expect at the token: a real, a 32-bit integer, or a real
 // that the reader truncates to a count (xdim, tdim) and therefore must be a

@@ -7,28 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "program_path.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string search_path(const std::string& name) {
-  if (name.find('/') != std::string::npos) return access(name.c_str(), X_OK) == 0 ? name : "";
-  const char* path = std::getenv("PATH");
-  std::string folders = path ? path : "/usr/bin:/bin";
-  std::size_t begin = 0;
-  for (;;) {
-    const std::size_t colon = folders.find(':', begin);
-    const fs::path folder = colon == begin ? fs::path(".") : fs::path(folders.substr(begin, colon - begin));
-    const std::string candidate = (folder / name).string();
-    if (access(candidate.c_str(), X_OK) == 0 && fs::is_regular_file(candidate)) return candidate;
-    if (colon == std::string::npos) return "";
-    begin = colon + 1;
-  }
-}
-
-}  // namespace
 
 int run_program(const std::vector<std::string>& command, std::string* output) {
   std::vector<char*> argv;
@@ -66,11 +49,11 @@ int run_program(const std::vector<std::string>& command, std::string* output) {
   return 127;
 }
 
-bool program_available(const std::string& name) { return !search_path(name).empty(); }
+bool program_available(const std::string& name) { return !program_path(name).empty(); }
 
 std::string find_mirelo() {
   if (const char* given = std::getenv("MIRELO"); given && *given) {
-    const std::string found = search_path(given);
+    const std::string found = program_path(given);
     return found.empty() ? "" : fs::absolute(found).string();
   }
   std::error_code error;
@@ -79,7 +62,7 @@ std::string find_mirelo() {
     for (const fs::path& candidate : {self.parent_path() / "mirelo", self.parent_path().parent_path() / "console" / "mirelo"})
       if (access(candidate.c_str(), X_OK) == 0) return candidate.string();
   }
-  const std::string found = search_path("mirelo");
+  const std::string found = program_path("mirelo");
   return found.empty() ? "" : fs::absolute(found).string();
 }
 

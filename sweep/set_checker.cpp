@@ -12,6 +12,7 @@
 
 #include "file_names.h"
 #include "messages.h"
+#include "parameter_table.h"
 #include "run_sequence.h"
 
 namespace fs = std::filesystem;
@@ -144,7 +145,10 @@ std::vector<fs::path> companion_files(const parameter_set& set, const fs::path& 
     if (name.is_absolute() || name.empty() || *name.begin() == "..") return;
     if (fs::is_regular_file(base_folder / name)) found.push_back(name);
   };
-  add(1, true, 2);     // typ_funkcji_pocz 0: the initial state is read from nazwa_pliku
-  add(12, false, 13);  // rzutuj_na_plik: projection on rzutuj_nazwa_pliku
+  const auto position = [](const char* key) { return parameter_position(parameter_file_kind::wavefunction, key); };
+  // typ_funkcji_pocz 0: the initial state is read from nazwa_pliku
+  add(position("typ_funkcji_pocz"), true, position("nazwa_pliku"));
+  // rzutuj_na_plik: projection on rzutuj_nazwa_pliku
+  add(position("rzutuj_na_plik"), false, position("rzutuj_nazwa_pliku"));
   return found;
 }

@@ -5,39 +5,21 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <map>
 #include <sstream>
 #include <system_error>
 
 #include "dialogs.h"
+#include "parameter_table.h"
 #include "wizard_numbers.h"
 #include "wizard_parameters.h"
 
 namespace {
 
-// One line of tokens separated by single blanks, as the core reads them.
-class line_writer {
- public:
-  line_writer() { text_.imbue(std::locale::classic()); }
-  line_writer& real(double value) { return token(parameter_real(value)); }
-  line_writer& integer(int value) { return token(std::to_string(value)); }
-  line_writer& text(const QString& value) { return token(value.toStdString()); }
-  line_writer& end_line() {
-    text_ << '\n';
-    first_ = true;
-    return *this;
-  }
-  std::string str() const { return text_.str(); }
+// The tokens' texts by key; the file's layout comes from the core's table.
+using token_texts = std::map<std::string, std::string>;
 
- private:
-  line_writer& token(const std::string& value) {
-    if (!first_) text_ << ' ';
-    text_ << value;
-    first_ = false;
-    return *this;
-  }
-  std::ostringstream text_;
-  bool first_ = true;
-};
+std::string integer(int value) { return std::to_string(value); }
 
 std::filesystem::path file_path(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
@@ -61,45 +43,55 @@ std::string parameter_real(double value) {
   return text.str();
 }
 
-std::string grid_file_text(const WizardParameters& values) {
-  line_writer file;
-  file.real(values.grid_version).end_line();
-  file.integer(values.xdim).real(values.xmin).real(values.xmax).end_line();
-  file.integer(values.tdim).real(values.tmin).real(values.dt).end_line();
-  return file.str();
+std::string grid_file_text(const WizardParameters& v) {
+  return parameter_file_text(parameter_file_kind::grid,
+                             token_texts{{"ver", parameter_real(v.grid_version)},
+                                         {"xdim", integer(v.xdim)},
+                                         {"xmin", parameter_real(v.xmin)},
+                                         {"xmax", parameter_real(v.xmax)},
+                                         {"tdim", integer(v.tdim)},
+                                         {"tmin", parameter_real(v.tmin)},
+                                         {"dt", parameter_real(v.dt)}});
 }
 
-std::string wavefunction_file_text(const WizardParameters& values, bool use_well_parameters) {
-  line_writer file;
-  file.real(values.wavefunction_version).end_line();
-  file.integer(values.typ_funkcji_pocz).text(values.nazwa_pliku).end_line();
+std::string wavefunction_file_text(const WizardParameters& v, bool use_well_parameters) {
+  // A well or shooting state carries 0 and the potential's a and Vo where a
+  // packet carries its x0, width and k0.
+  token_texts texts{{"ver", parameter_real(v.wavefunction_version)},
+                    {"typ_funkcji_pocz", integer(v.typ_funkcji_pocz)},
+                    {"nazwa_pliku", v.nazwa_pliku.toStdString()},
+                    {"n", integer(v.n)},
+                    {"co_ile_krokow_zapis_wykresu", integer(v.co_ile_krokow_zapis_wykresu)},
+                    {"co_ile_krokow_zapis_funkcji", integer(v.co_ile_krokow_zapis_funkcji)},
+                    {"co_ile_krokow_zapis_fft", integer(v.co_ile_krokow_zapis_fft)},
+                    {"przesuniecie", integer(v.przesuniecie)},
+                    {"cechowanie_hamiltonianu", integer(v.cechowanie_hamiltonianu)},
+                    {"rzutuj_na_plik", integer(v.rzutuj_na_plik)},
+                    {"rzutuj_nazwa_pliku", v.rzutuj_nazwa_pliku.toStdString()}};
   if (use_well_parameters)
-    file.integer(0).real(values.a).real(values.Vo).integer(values.n).end_line();
+    texts.insert({{"x0", integer(0)}, {"a", parameter_real(v.a)}, {"k", parameter_real(v.Vo)}});
   else
-    file.real(values.x0).real(values.packet_width).real(values.k0).integer(values.n).end_line();
-  file.integer(values.co_ile_krokow_zapis_wykresu)
-      .integer(values.co_ile_krokow_zapis_funkcji)
-      .integer(values.co_ile_krokow_zapis_fft)
-      .integer(values.przesuniecie)
-      .end_line();
-  file.integer(values.cechowanie_hamiltonianu).end_line();
-  file.integer(values.rzutuj_na_plik).text(values.rzutuj_nazwa_pliku).end_line();
-  return file.str();
+    texts.insert({{"x0", parameter_real(v.x0)}, {"a", parameter_real(v.packet_width)}, {"k", parameter_real(v.k0)}});
+  return parameter_file_text(parameter_file_kind::wavefunction, texts);
 }
 
-std::string equation_file_text(const WizardParameters& values) {
-  line_writer file;
-  file.real(values.equation_version).end_line();
-  file.integer(values.typ_potencjalu).real(values.Vo).real(values.a).end_line();
-  file.real(values.Ec).real(values.Eo).real(values.w).real(values.k).real(values.phi).end_line();
-  file.real(values.w2).real(values.w3).real(values.w4).end_line();
-  file.integer(values.typ_obwiedni).real(values.T1).real(values.T2).end_line();
-  file.integer(values.pA_cechowanie_mieszane).end_line();
-  file.integer(values.typ_pot_absorb).real(values.Uo_abs).real(values.a_abs).end_line();
-  file.real(values.Uor_abs).real(values.Nr_abs).real(values.Ni_abs).end_line();
-  file.real(values.nieliniowosc_SN).end_line();
-  file.integer(values.v_save).integer(values.e_save).end_line();
-  return file.str();
+std::string equation_file_text(const WizardParameters& v) {
+  const std::pair<const char*, double> reals[] = {
+      {"ver", v.equation_version}, {"Vo", v.Vo},         {"a", v.a},           {"Ec", v.Ec},
+      {"Eo", v.Eo},                {"w", v.w},           {"k", v.k},           {"phi", v.phi},
+      {"w2", v.w2},                {"w3", v.w3},         {"w4", v.w4},         {"T1", v.T1},
+      {"T2", v.T2},                {"Uo_abs", v.Uo_abs}, {"a_abs", v.a_abs},   {"Uor_abs", v.Uor_abs},
+      {"Nr_abs", v.Nr_abs},        {"Ni_abs", v.Ni_abs}, {"nieliniowosc_SN", v.nieliniowosc_SN}};
+  const std::pair<const char*, int> integers[] = {{"typ_potencjalu", v.typ_potencjalu},
+                                                  {"typ_obwiedni", v.typ_obwiedni},
+                                                  {"pA_cechowanie_mieszane", v.pA_cechowanie_mieszane},
+                                                  {"typ_pot_absorb", v.typ_pot_absorb},
+                                                  {"v_save", v.v_save},
+                                                  {"e_save", v.e_save}};
+  token_texts texts;
+  for (const auto& [key, value] : reals) texts[key] = parameter_real(value);
+  for (const auto& [key, value] : integers) texts[key] = integer(value);
+  return parameter_file_text(parameter_file_kind::equation, texts);
 }
 
 QStringList write_working_files(const WizardParameters& values, bool use_well_parameters) {

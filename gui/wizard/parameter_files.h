@@ -19,7 +19,8 @@ inline const QString working_wavefunction_file = QStringLiteral("1d-psi.par");
 // point and a point whatever the user's locale, "1.00000000000000e+00".
 std::string parameter_real(double value);
 
-// The files' texts, line by line in the order the core reads the tokens. In
+// The files' texts, in the order and on the lines of the core's parameter
+// table; the optional tail tokens the wizard does not set are left out. In
 // the wavefunction file a well or shooting-method state (use_well_parameters)
 // carries the integer 0 and the potential's a and Vo where a packet carries
 // its x0, width and k0.

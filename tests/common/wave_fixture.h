@@ -4,7 +4,9 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <iomanip>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,18 +14,31 @@
 
 #include "core_capture.h"
 #include "grid_parameters.h"
+#include "parameter_table.h"
 #include "wavefunction.h"
+
+// A token's text with full precision.
+template <class T>
+std::string token_text(const T& value) {
+  std::ostringstream out;
+  out << std::setprecision(17) << value;
+  return out.str();
+}
+
+using token_texts = std::map<std::string, std::string>;
 
 struct grid_file {
   int xdim = 64;
   double xmin = -10, xmax = 10;
   int tdim = 10;
   double tmin = 0, dt = 0.01;
-  void write(const std::string& name = "1d-grid.par") const {
-    std::ofstream out(name);
-    out << std::setprecision(17) << "1\n" << xdim << " " << xmin << " " << xmax << "\n"
-        << tdim << " " << tmin << " " << dt << "\n";
+  std::string text() const {
+    return parameter_file_text(parameter_file_kind::grid,
+                               token_texts{{"ver", "1"}, {"xdim", token_text(xdim)}, {"xmin", token_text(xmin)},
+                                           {"xmax", token_text(xmax)}, {"tdim", token_text(tdim)},
+                                           {"tmin", token_text(tmin)}, {"dt", token_text(dt)}});
   }
+  void write(const std::string& name = "1d-grid.par") const { std::ofstream(name) << text(); }
 };
 
 struct equation_file {
@@ -37,15 +52,22 @@ struct equation_file {
   double nieliniowosc_SN = 0;
   int v_save = 0, e_save = 0;
   int d_save = -1;  // the dipole switch, a 26th token; left out when negative
-  void write(const std::string& name = "1d-eq.par") const {
-    std::ofstream out(name);
-    out << std::setprecision(17) << "1\n" << typ_potencjalu << " " << Vo << " " << a << "\n"
-        << Ec << " " << Eo << " " << w << " " << k << " " << phi << "\n" << w2 << " " << w3 << " " << w4 << "\n"
-        << typ_obwiedni << " " << T1 << " " << T2 << "\n" << pA_cechowanie_mieszane << "\n" << typ_pot_absorb
-        << " " << Uo_abs << " " << a_abs << "\n" << Uor_abs << " " << Nr_abs << " " << Ni_abs << "\n"
-        << nieliniowosc_SN << "\n" << v_save << " " << e_save << "\n";
-    if (d_save >= 0) out << d_save << "\n";
+  std::string text() const {
+    token_texts texts{{"ver", "1"}};
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, double>>{
+             {"Vo", Vo}, {"a", a}, {"Ec", Ec}, {"Eo", Eo}, {"w", w}, {"k", k}, {"phi", phi}, {"w2", w2},
+             {"w3", w3}, {"w4", w4}, {"T1", T1}, {"T2", T2}, {"Uo_abs", Uo_abs}, {"a_abs", a_abs},
+             {"Uor_abs", Uor_abs}, {"Nr_abs", Nr_abs}, {"Ni_abs", Ni_abs}, {"nieliniowosc_SN", nieliniowosc_SN}})
+      texts[key] = token_text(value);
+    for (const auto& [key, value] : std::initializer_list<std::pair<const char*, int>>{
+             {"typ_potencjalu", typ_potencjalu}, {"typ_obwiedni", typ_obwiedni},
+             {"pA_cechowanie_mieszane", pA_cechowanie_mieszane}, {"typ_pot_absorb", typ_pot_absorb},
+             {"v_save", v_save}, {"e_save", e_save}})
+      texts[key] = token_text(value);
+    if (d_save >= 0) texts["d_save"] = token_text(d_save);
+    return parameter_file_text(parameter_file_kind::equation, texts);
   }
+  void write(const std::string& name = "1d-eq.par") const { std::ofstream(name) << text(); }
 };
 
 struct psi_file {
@@ -59,12 +81,22 @@ struct psi_file {
   int rzutuj_na_plik = 0;
   std::string rzutuj_nazwa_pliku = "brak";
   std::string text() const {
-    std::ostringstream out;
-    out << std::setprecision(17) << "1\n" << typ_funkcji_pocz << " " << nazwa_pliku << "\n" << x0 << " " << a
-        << " " << k << " " << n << "\n" << co_ile_krokow_zapis_wykresu << " " << co_ile_krokow_zapis_funkcji << " "
-        << co_ile_krokow_zapis_fft << " " << przesuniecie << "\n" << cechowanie_hamiltonianu << "\n"
-        << rzutuj_na_plik << " " << rzutuj_nazwa_pliku << "\n";
-    return out.str();
+    return parameter_file_text(
+        parameter_file_kind::wavefunction,
+        token_texts{{"ver", "1"},
+                    {"typ_funkcji_pocz", token_text(typ_funkcji_pocz)},
+                    {"nazwa_pliku", nazwa_pliku},
+                    {"x0", token_text(x0)},
+                    {"a", token_text(a)},
+                    {"k", token_text(k)},
+                    {"n", token_text(n)},
+                    {"co_ile_krokow_zapis_wykresu", token_text(co_ile_krokow_zapis_wykresu)},
+                    {"co_ile_krokow_zapis_funkcji", token_text(co_ile_krokow_zapis_funkcji)},
+                    {"co_ile_krokow_zapis_fft", token_text(co_ile_krokow_zapis_fft)},
+                    {"przesuniecie", token_text(przesuniecie)},
+                    {"cechowanie_hamiltonianu", token_text(cechowanie_hamiltonianu)},
+                    {"rzutuj_na_plik", token_text(rzutuj_na_plik)},
+                    {"rzutuj_nazwa_pliku", rzutuj_nazwa_pliku}});
   }
   void write(const std::string& name = "1d-psi.par") const { std::ofstream(name) << text(); }
 };

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core_capture.h"
+#include "parameter_table.h"
 
 namespace {
 
@@ -86,6 +87,30 @@ TEST(HelpPage, IsPrintedByteForByte) {
   std::ostringstream out;
   print_help_page(out);
   EXPECT_EQ(out.str(), expected_help_page);
+}
+
+// Every key of the parameter table that the page is to name stands in its
+// file's section as a whole word ("k|Uo" counts for k).
+TEST(HelpPage, NamesTheKeysOfTheParameterTable) {
+  core_capture capture;
+  std::ostringstream out;
+  print_help_page(out);
+  const std::string page = out.str();
+  const parameter_file_kind files[] = {parameter_file_kind::grid, parameter_file_kind::wavefunction,
+                                       parameter_file_kind::equation};
+  for (std::size_t f = 0; f < std::size(files); ++f) {
+    const std::size_t from = page.find(std::string("\n") + parameter_file_name(files[f]) + " ");
+    ASSERT_NE(from, std::string::npos) << parameter_file_name(files[f]);
+    const std::size_t to = f + 1 < std::size(files) ? page.find(parameter_file_name(files[f + 1]), from) : page.size();
+    std::string section = page.substr(from, to - from);
+    for (char& c : section)
+      if (c == '|' || c == '\t' || c == '\n') c = ' ';
+    for (const parameter_row& row : parameter_rows(files[f])) {
+      if (row.on_help_page) {
+        EXPECT_NE((section + " ").find(std::string(" ") + row.key + " "), std::string::npos) << row.key;
+      }
+    }
+  }
 }
 
 TEST(HelpPage, BannerHasBlankLinesAroundThreeLines) {

@@ -34,6 +34,9 @@ check "installed ovint -h exits 0" [ $? -eq 0 ]
 check "installed ovint -h prints the help page" grep -q 'Skladnia: ovint' help.txt
 "$prefix/bin/mirelo-plot" -h >help.txt 2>&1
 check "installed mirelo-plot -h exits 0" [ $? -eq 0 ]
+for script in preamble timed carpet field potential momentum snapshot; do
+  check "gnuplot script $script.gp installed" [ -f "$prefix/share/quantum1d/gnuplot/$script.gp" ]
+done
 rm -f help.txt
 
 # The examples run with the installed solver.

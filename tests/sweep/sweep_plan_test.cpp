@@ -76,6 +76,20 @@ TEST(SweepPlan, WholeNumberKeysRefuseFractions) {
   EXPECT_NE(plan_error({"Eo=1,2", "w=1"}, true).find("--zip"), std::string::npos);
 }
 
+// The optional tail tokens are keys too; a base file that leaves one out
+// cannot have it set.
+TEST(SweepPlan, OptionalTailTokensAreKeysWhereTheBaseCarriesThem) {
+  EXPECT_NE(plan_error({"d_save=1"}).find("w pliku 1d-eq.par brak wartosci klucza d_save"), std::string::npos);
+  std::vector<sweep_axis> axes;
+  std::string error;
+  sweep_plan plan;
+  ASSERT_TRUE(parse_axes({"d_save=1"}, axes, error)) << error;
+  parameter_set with_dipole{parameter_text(grid_text), parameter_text(std::string(equation_text) + "0\n"),
+                            parameter_text(psi_text)};
+  ASSERT_TRUE(plan_runs(with_dipole, axes, false, plan, error)) << error;
+  EXPECT_EQ(plan.runs[0].files[1].text(), std::string(equation_text) + "1\n");
+}
+
 // Every number is written at its own place: with each key set to a value
 // of its own, the core's readers find exactly those values.
 TEST(SweepPlan, EveryKeyRoundTripsThroughTheCoreReaders) {
