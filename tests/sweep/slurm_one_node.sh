@@ -45,12 +45,17 @@ finish() {
   rm -rf "$work"
 }
 trap finish EXIT
+# The last lines of every daemon's log; standard error stands in for a log
+# that a daemon ended before writing.
 fail() {
   echo "FAILED: $*"
-  for log in "$work"/*.log "$work"/*.err; do
-    [ -s "$log" ] || continue
-    echo "== ${log##*/}"
-    tail -n 20 "$log"
+  for name in munged slurmctld slurmd; do
+    for log in "$work/$name.log" "$work/$name.err"; do
+      [ -s "$log" ] || continue
+      echo "== ${log##*/}"
+      tail -n 20 "$log"
+      break
+    done
   done
   exit 1
 }
