@@ -10,8 +10,9 @@
 # daemons' processes are watched while waiting: a daemon that ends, or a
 # node that is not idle within 30 s, ends the test at once with the daemons'
 # last log lines. The daemons are stopped by their process ids. Exit 77
-# (skipped, with the reason) when not root, when Slurm or munge are not
-# installed, or when no cgroup file system is mounted (slurmd cannot start).
+# (skipped, with the reason) when not root, when Slurm, munge or gnuplot are
+# not installed, or when no cgroup file system is mounted (slurmd cannot
+# start).
 set -u
 sweep=$1
 mirelo=$2
@@ -24,6 +25,7 @@ skip() {
 for tool in munged slurmctld slurmd sbatch scontrol sinfo timeout; do
   command -v "$tool" >/dev/null || skip "$tool is missing (Debian packages slurm-wlm and munge)"
 done
+command -v gnuplot >/dev/null || skip "gnuplot is missing (Debian package gnuplot-nox), which gather draws with"
 # slurmd loads its cgroup plugin whatever the configuration says.
 awk '($2 == "/sys/fs/cgroup" || index($2, "/sys/fs/cgroup/") == 1) && ($3 == "cgroup" || $3 == "cgroup2") { found = 1 }
      END { exit !found }' /proc/mounts ||
