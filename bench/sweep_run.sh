@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Sweep timings: `sweep run -j 2` of 8 runs against the same 8 runs one after
-# another (target: ratio at most 0.6 on two cores), and `sweep gather` of
+# Sweep timings: `mirelo-sweep run -j 2` of 8 runs against the same 8 runs one after
+# another (target: ratio at most 0.6 on two cores), and `mirelo-sweep gather` of
 # 1000 finished runs (target: under 2 s). BUILD_DIR is the build to time.
 # Both are measured twice, alternately, and the better time of each is kept,
 # so that a burst of load on a shared machine weighs less.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-sweep="$build/sweep/sweep"
+sweep="$build/sweep/mirelo-sweep"
 mirelo="$build/console/mirelo"
 export MIRELO="$mirelo"
 work=$(mktemp -d /tmp/sweep-bench-XXXXXX)
@@ -35,7 +35,7 @@ for round in 1 2; do
   parallel+=("$(seconds "$sweep" run "$work/p$round" -j 2)")
 done
 s=$(best "${serial[@]}") p=$(best "${parallel[@]}")
-printf 'sweep run -j 2, 8 runs: %.2f s (rounds: %s); one after another: %.2f s (rounds: %s); ratio %.2f (target <= 0.60)\n' \
+printf 'mirelo-sweep run -j 2, 8 runs: %.2f s (rounds: %s); one after another: %.2f s (rounds: %s); ratio %.2f (target <= 0.60)\n' \
   "$p" "${parallel[*]}" "$s" "${serial[*]}" "$(echo "$p / $s" | bc -l)"
 
 # Gather of 1000 finished runs, each with the time-quantities file of a real
@@ -50,7 +50,7 @@ for folder in "$work"/big/run-*; do
 done
 for round in 1 2; do
   read -r real user sys < <({ time "$sweep" gather "$work/big" >/dev/null 2>&1; } 2>&1)
-  printf 'sweep gather, 1000 runs of %d time nodes: %.2f s (cpu %.2f s user + %.2f s system; target < 2 s)\n' \
+  printf 'mirelo-sweep gather, 1000 runs of %d time nodes: %.2f s (cpu %.2f s user + %.2f s system; target < 2 s)\n' \
     "$(grep -vc '^#' "$timed")" "$real" "$user" "$sys"
 done
 echo "Machine load after: $(cut -d' ' -f1-3 /proc/loadavg)"

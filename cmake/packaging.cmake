@@ -15,10 +15,13 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "in the length or velocity gauge, absorbing boundaries."
   "mirelo is the console solver, tarn the Qt wizard that runs and plots a"
   "simulation, ovint computes overlaps of saved wavefunctions, mirelo-plot"
-  "draws the pictures of a run and mirelo-photoelectrons its photoelectron"
-  "spectrum.")
-set(QUANTUM1D_MAINTAINER "quantum1d developers <quantum1d@localhost>"
-    CACHE STRING "Maintainer field of the Debian package")
+  "draws the pictures of a run, mirelo-sweep runs parameter scans,"
+  "mirelo-spectrum computes harmonic spectra and mirelo-photoelectrons"
+  "photoelectron spectra.")
+# A packager who builds the package for others sets QUANTUM1D_MAINTAINER
+# (-DQUANTUM1D_MAINTAINER="Name <address>") to the person who answers for it.
+set(QUANTUM1D_MAINTAINER "Quantum1D developers <quantum1d-developers@users.noreply.github.com>"
+    CACHE STRING "Maintainer field of the Debian package and contact of its copyright file")
 set(CPACK_PACKAGE_CONTACT "${QUANTUM1D_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUANTUM1D_MAINTAINER}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -26,4 +29,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS gnuplot-nox)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+include(${CMAKE_CURRENT_LIST_DIR}/copyright.cmake)
 include(CPack)

@@ -1,5 +1,6 @@
 #include "grid_parameters.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -63,7 +64,12 @@ int grid_parameters::read_file() {
   // Ends and step that are each finite can still overflow once combined:
   // the span of the interval, the last time, or the Crank-Nicolson factor
   // 2 dx / dt for a subnormal dt. Every number of such a run would be NaN.
-  if (!std::isfinite(dx) || dx == 0 || !std::isfinite(tmax) || !std::isfinite(2 * dx / dt)) {
+  // The mean position sums x |psi|^2 over the nodes: with values of modulus
+  // up to 1 (a state read from a file need not be normalised) the sum stays
+  // finite only when xdim times the farther end does.
+  const double reach = std::max(std::fabs(xmin), std::fabs(xmax));
+  if (!std::isfinite(dx) || dx == 0 || !std::isfinite(tmax) || !std::isfinite(2 * dx / dt) ||
+      !std::isfinite(reach * x_count)) {
     error_line_with_file("Nieprawidlowe parametry sieci!", name);
     x_count = -1;
     return 1;

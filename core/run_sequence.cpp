@@ -26,6 +26,17 @@ run_end stop(wavefunction& wave) {
   return run_end::stopped;
 }
 
+// The first quantity of the time node that is not a finite number, named as
+// the step's summary names it, or null when all are finite. An infinity in
+// the time-quantities file would pass for a result.
+const char* non_finite_quantity(const wavefunction& wave) {
+  if (!std::isfinite(wave.norm)) return "norma funkcji falowej";
+  if (!std::isfinite(wave.overlap)) return "|<Psi0|Psi(t)>|^2";
+  if (!std::isfinite(wave.mean_position)) return "<Psi|x|Psi>";
+  if (wave.rzutuj_na_plik != 0 && !std::isfinite(wave.projection)) return "|<plik|Psi(t)>|^2";
+  return nullptr;
+}
+
 // What makes a state that the step (or the construction) produced worthless,
 // with the line that says so; the writers and the projection have printed
 // theirs already.
@@ -35,9 +46,9 @@ run_end check_state(wavefunction& wave) {
     end = run_end::write_failed;
   } else if (wave.input_refused) {
     end = run_end::failed;
-  } else if (!std::isfinite(wave.norm)) {
-    error_line("Blad: norma funkcji falowej nie jest liczba skonczona (krok " + std::to_string(wave.step - 1) +
-               ")\n\n");
+  } else if (const char* quantity = non_finite_quantity(wave)) {
+    error_line("Blad: " + std::string(quantity) + " nie jest liczba skonczona (krok " +
+               std::to_string(wave.step - 1) + ")\n\n");
     end = run_end::failed;
   }
   if (end != run_end::completed) wave.set_message_level(silent_level);

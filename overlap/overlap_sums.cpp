@@ -1,5 +1,7 @@
 #include "overlap_sums.h"
 
+#include <cmath>
+
 namespace {
 
 double next_value(std::istream& file) {
@@ -27,4 +29,10 @@ OverlapSums sum_overlap(std::istream& first, std::istream& second, const WaveFil
     sums.x2 += density2 * x;
   }
   return sums;
+}
+
+bool OverlapSums::finite() const {
+  for (const double value : {s_re, s_im, n1, n2, d_re, d_im, x1, x2, occupation(), dipole_square()})
+    if (!std::isfinite(value)) return false;
+  return true;
 }

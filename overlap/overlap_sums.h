@@ -17,6 +17,10 @@ struct OverlapSums {
   double occupation() const { return s_re * s_re + s_im * s_im; }
   // |<1|x|2>|^2
   double dipole_square() const { return d_re * d_re + d_im * d_im; }
+  // True when every sum and both squares are finite numbers. Values near
+  // 1e154 or positions near 1e308 overflow, and an infinity must not pass
+  // for a result.
+  bool finite() const;
 };
 
 // Sums over the grid points of `grid`, reading one (re, im) pair per point

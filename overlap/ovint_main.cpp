@@ -148,6 +148,11 @@ bool overlap_run::compare(int index, const std::string& second_name, int second_
   skip_lines(first, first_.comment_lines);
   skip_lines(second, second_comments);
   const OverlapSums sums = sum_overlap(first, second, first_);
+  if (!sums.finite()) {
+    const std::string names = files_.name_count > 1 ? files_.first + ", " + second_name : files_.first;
+    report_file_error(err_, "Blad: sumy przekraczaja zakres liczb", names);
+    return false;
+  }
   if (options_.loop_count > 0)
     out_ << "Norma: " << sums.n2 << "\t   Obsadzenie: " << sums.occupation() << "\n";
   else

@@ -40,11 +40,11 @@ bool parse_arguments(const std::vector<std::string>& arguments, fs::path& out, i
     } else if (out.empty() && arguments[i].rfind("-", 0) != 0) {
       out = arguments[i];
     } else {
-      error = "nieznany argument " + arguments[i] + " (skladnia: sweep gather WYNIKI [--y KOLUMNA])";
+      error = "nieznany argument " + arguments[i] + " (skladnia: mirelo-sweep gather WYNIKI [--y KOLUMNA])";
       return false;
     }
   }
-  if (out.empty()) error = "skladnia: sweep gather WYNIKI [--y KOLUMNA]";
+  if (out.empty()) error = "skladnia: mirelo-sweep gather WYNIKI [--y KOLUMNA]";
   return !out.empty();
 }
 

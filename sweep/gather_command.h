@@ -1,4 +1,4 @@
-// sweep gather OUT [--y COLUMN]
+// mirelo-sweep gather OUT [--y COLUMN]
 #pragma once
 
 #include <string>

@@ -37,7 +37,7 @@ bool parse_request(const std::vector<std::string>& arguments, make_request& requ
     } else positional.push_back(argument);
   }
   if (positional.size() < 3) {
-    error = "skladnia: sweep make BAZA WYNIKI KLUCZ=WARTOSCI... [--zip] [--force]";
+    error = "skladnia: mirelo-sweep make BAZA WYNIKI KLUCZ=WARTOSCI... [--zip] [--force]";
     return false;
   }
   request.base = positional[0];

@@ -1,4 +1,4 @@
-// sweep make BASE OUT KEY=VALUES... [--zip] [--force]
+// mirelo-sweep make BASE OUT KEY=VALUES... [--zip] [--force]
 #pragma once
 
 #include <filesystem>

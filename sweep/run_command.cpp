@@ -33,11 +33,11 @@ bool parse_arguments(const std::vector<std::string>& arguments, fs::path& out, s
     } else if (out.empty() && arguments[i].rfind("-", 0) != 0) {
       out = arguments[i];
     } else {
-      error = "nieznany argument " + arguments[i] + " (skladnia: sweep run WYNIKI [-j N])";
+      error = "nieznany argument " + arguments[i] + " (skladnia: mirelo-sweep run WYNIKI [-j N])";
       return false;
     }
   }
-  if (out.empty()) error = "skladnia: sweep run WYNIKI [-j N]";
+  if (out.empty()) error = "skladnia: mirelo-sweep run WYNIKI [-j N]";
   return !out.empty();
 }
 

@@ -1,4 +1,4 @@
-// sweep run OUT [-j N]
+// mirelo-sweep run OUT [-j N]
 #pragma once
 
 #include <string>

@@ -37,7 +37,7 @@ bool parse_count(const std::string& option, const std::string& text, long& count
 
 bool parse_request(const std::vector<std::string>& arguments, slurm_request& request, std::string& error) {
   const std::string usage =
-      "skladnia: sweep slurm WYNIKI [--partition P] [--time T] [--max-parallel M] [--runs-per-task K] [--submit]";
+      "skladnia: mirelo-sweep slurm WYNIKI [--partition P] [--time T] [--max-parallel M] [--runs-per-task K] [--submit]";
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& option = arguments[i];
     const bool has_value = i + 1 < arguments.size();
@@ -110,7 +110,7 @@ long runs_per_task(long run_count, long task_cap, long requested) {
 std::string batch_script(const std::string& out, const std::vector<std::string>& runs, long per_task,
                          const std::string& partition, const std::string& time, long max_parallel) {
   const long tasks = (static_cast<long>(runs.size()) + per_task - 1) / per_task;
-  std::string text = "#!/bin/bash\n#SBATCH --job-name=sweep\n";
+  std::string text = "#!/bin/bash\n#SBATCH --job-name=mirelo-sweep\n";
   text += "#SBATCH --array=0-" + std::to_string(tasks - 1);
   if (max_parallel > 0) {
     text += '%';

@@ -1,4 +1,4 @@
-// sweep slurm OUT [--partition P] [--time T] [--max-parallel M]
+// mirelo-sweep slurm OUT [--partition P] [--time T] [--max-parallel M]
 //                 [--runs-per-task K] [--submit]
 #pragma once
 

@@ -51,7 +51,7 @@ bool read_sweep_table(const fs::path& out, sweep_table& table, std::string& erro
   std::ifstream runs(out / "runs.tsv");
   std::string line;
   if (!runs || !std::getline(runs, line) || line.rfind("run", 0) != 0) {
-    error = "brak pliku " + (out / "runs.tsv").string() + " (czy to katalog utworzony przez sweep make?)";
+    error = "brak pliku " + (out / "runs.tsv").string() + " (czy to katalog utworzony przez mirelo-sweep make?)";
     return false;
   }
   const std::vector<std::string> header = split_tabs(line);

@@ -269,7 +269,7 @@ void TMainForm::Button2Click() {
   if (page + 1 == 8) {
     if (RadioButton2->isChecked()) {
       Memo2->clear();
-      Zapisz();
+      if (!Zapisz()) return;
       if (CheckBox1->isChecked()) {
         CopyParameterFile(working_equation_file, Edit10->text(), true);
         CopyParameterFile(working_wavefunction_file, Edit11->text(), true);
@@ -349,7 +349,14 @@ void TMainForm::CopyParameterFile(const QString& source, const QString& target, 
   copy_parameter_file(source, target, overwrite);
 }
 
-void TMainForm::Zapisz() { append_lines(*Memo2, write_working_files(Parameters, UseWellParameters)); }
+bool TMainForm::Zapisz() {
+  try {
+    append_lines(*Memo2, write_working_files(Parameters, UseWellParameters));
+    return true;
+  } catch (const run_aborted&) {
+    return false;  // the ending has shown its box, saved the log and quits
+  }
+}
 
 void TMainForm::BuildSummary() {
   const saved_copies copies{CheckBox1->isChecked(), Edit9->text(), Edit11->text(), Edit10->text()};

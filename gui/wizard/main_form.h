@@ -104,7 +104,8 @@ class TMainForm : public QWidget {
   // File-open dialog for one name box.
   void BrowseForFile(QLineEdit* box, file_kind kind);
   void CopyParameterFile(const QString& source, const QString& target, bool overwrite);
-  void Zapisz();
+  // False when a file could not be written and the fatal ending has run.
+  bool Zapisz();
   void BuildSummary();
   void TestParameters();
   // Starts a run on the working files (on its own thread, or here in

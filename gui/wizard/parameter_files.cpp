@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include <filesystem>
-#include <fstream>
 #include <locale>
 #include <map>
 #include <sstream>
@@ -11,6 +10,8 @@
 
 #include "dialogs.h"
 #include "parameter_table.h"
+#include "messages.h"
+#include "text_file.h"
 #include "wizard_numbers.h"
 #include "wizard_parameters.h"
 
@@ -23,9 +24,13 @@ std::string integer(int value) { return std::to_string(value); }
 
 std::filesystem::path file_path(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
+// A file that cannot be written whole ends the program through the core's
+// fatal ending: a run must never start on what the file held before.
 void write_file(const QString& name, const std::string& text) {
-  std::ofstream file(file_path(name), std::ios::binary | std::ios::trunc);
+  const std::string path = file_path(name).string();
+  text_file file(path);
   file << text;
+  if (!file.close()) fatal_line("Blad zapisu pliku (" + path + ")\n\n");
 }
 
 QString written_line(const QString& name, double version) {

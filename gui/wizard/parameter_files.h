@@ -29,9 +29,11 @@ std::string wavefunction_file_text(const WizardParameters& values, bool use_well
 std::string equation_file_text(const WizardParameters& values);
 
 // Creates or replaces the three working files in the order grid,
-// wavefunction, equation. A file that cannot be written is not reported: the
-// run reports the bad or missing file. Returns the lines that tell the user
-// what was written ("Zapisuję parametry ..." and one line per file).
+// wavefunction, equation, each written whole under a temporary name first.
+// A file that cannot be written (a full disk, a read-only folder) gets the
+// core's line "Blad zapisu pliku (name)" and the fatal ending, which does not
+// return. Returns the lines that tell the user what was written ("Zapisuję
+// parametry ..." and one line per file).
 QStringList write_working_files(const WizardParameters& values, bool use_well_parameters);
 
 // Copies one parameter file. Nothing happens when both names are the same

@@ -185,7 +185,11 @@ TEST_F(RunFaults, SignalStopsTheRunBetweenSteps) {
 }
 
 TEST_F(RunFaults, OverflowingParametersAreRefused) {
-  const grid_file overflowing[] = {{64, -10, 10, 3, 0, 1e-320}, {64, -1e308, 1e308, 3, 0, 0.05}, {64, -10, 10, 3, 0, 1e308}};
+  // The last two: every number is finite, but x |psi|^2 summed over the
+  // nodes is not.
+  const grid_file overflowing[] = {{64, -10, 10, 3, 0, 1e-320}, {64, -1e308, 1e308, 3, 0, 0.05},
+                                   {64, -10, 10, 3, 0, 1e308},   {64, -1e308, 50, 3, 0, 1},
+                                   {64, -10, 1e308, 3, 0, 1}};
   for (const grid_file& grid : overflowing) {
     grid_values = grid;
     capture.clear();
@@ -214,6 +218,47 @@ TEST_F(RunFaults, OverflowingParametersAreRefused) {
             std::string::npos)
       << capture.errors();
   EXPECT_FALSE(fs::exists("psi_stop.dat"));
+}
+
+// Every quantity of a time node must be a finite number, at step 0 and in
+// test mode as at every step: an infinity in 1d-timed.dat would pass for a
+// result. Each file value is in range; only the sums overflow.
+TEST_F(RunFaults, QuantitiesThatAreNotFiniteFailTheRun) {
+  const auto expect_failure = [&](const std::string& line) {
+    for (int test_mode : {1, 0}) {
+      write_parameters();
+      capture.clear();
+      testing::internal::CaptureStdout();
+      EXPECT_EQ(run_simulation(2, test_mode), 1) << line;
+      testing::internal::GetCapturedStdout();
+      EXPECT_TRUE(capture.errors().ends_with("\n\t*** Blad: " + line + " nie jest liczba skonczona (krok 0)\n\n"))
+          << capture.errors();
+      EXPECT_FALSE(fs::exists("psi_stop.dat"));
+    }
+  };
+  // A state read from a file is taken as it is: values of 1e84 give a norm
+  // of 4e168 and an overlap with itself of 1.6e337.
+  core_capture::write_file("big.dat", "1e84 0\n1e84 0\n1e84 0\n1e84 0\n-1\n1\n");
+  grid_values = {4, -1, 1, 2, 0, 0.01};
+  psi_values.typ_funkcji_pocz = 0;
+  psi_values.nazwa_pliku = "big.dat";
+  expect_failure("|<Psi0|Psi(t)>|^2");
+
+  // Far from the origin, yet with xdim times the ends finite: values of 2
+  // make the mean position overflow alone.
+  core_capture::write_file("far.dat", "2 0\n2 0\n2 0\n2 0\n1e307\n1.7e307\n");
+  grid_values = {4, 1e307, 1.7e307, 2, 0, 1e306};
+  psi_values.nazwa_pliku = "far.dat";
+  expect_failure("<Psi|x|Psi>");
+
+  // The projection on a state whose values square to almost the largest
+  // number.
+  core_capture::write_file("proj.dat", "1.3e154 0\n1.3e154 0\n1.3e154 0\n1.3e154 0\n-1\n1\n");
+  grid_values = {4, -1, 1, 2, 0, 0.01};
+  psi_values.typ_funkcji_pocz = 1;
+  psi_values.rzutuj_na_plik = 1;
+  psi_values.rzutuj_nazwa_pliku = "proj.dat";
+  expect_failure("|<plik|Psi(t)>|^2");
 }
 
 TEST_F(RunFaults, InitialAndProjectionFilesOutOfRangeOrEndless) {

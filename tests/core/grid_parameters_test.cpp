@@ -79,6 +79,8 @@ TEST_F(GridFile, InvalidGridsAreRefused) {
       "1 64 -10 10 3 0 1e-320",      // subnormal dt: 2 dx / dt is infinite
       "1 64 -1e308 1e308 3 0 0.05",  // xmax - xmin overflows
       "1 64 -10 10 3 0 1e308",       // tmax overflows
+      "1 64 -1e308 50 3 0 1",        // 64 x 1e308: the sum of x |psi|^2 overflows
+      "1 64 -10 1e308 3 0 1",
       "1 2e9 0 1e-315 3 0 0.05",     // dx underflows to 0
       "",                            // empty file: no version either
   };
@@ -113,6 +115,11 @@ TEST_F(GridFile, ZeroStepsIsValidAndCountsAreTruncated) {
   EXPECT_EQ(grid.tdim, 0);
   EXPECT_DOUBLE_EQ(grid.xdim_read, 11.9);
   EXPECT_DOUBLE_EQ(grid.tmax, 0);
+}
+
+TEST_F(GridFile, FarEndsAreAcceptedWhileTheirSumsStayFinite) {
+  EXPECT_EQ(read("1 64 -1e306 2e306 3 0 1").status, 0);  // 64 x 2e306 is finite
+  EXPECT_EQ(read("1 64 -1e306 3e306 3 0 1").status, 1);  // 64 x 3e306 is not
 }
 
 TEST_F(GridFile, LongNamesAreCut) {

@@ -17,8 +17,8 @@ if ! cmake --install "$build" --prefix "$prefix" >"$prefix.log" 2>&1; then
 fi
 rm -f "$prefix.log"
 
-programs=(mirelo ovint mirelo-plot mirelo-photoelectrons)
-pages=(mirelo ovint mirelo-plot mirelo-photoelectrons)
+programs=(mirelo ovint mirelo-plot mirelo-sweep mirelo-spectrum mirelo-photoelectrons)
+pages=(mirelo ovint mirelo-plot mirelo-sweep mirelo-spectrum mirelo-photoelectrons)
 if [ "$with_gui" = 1 ]; then programs+=(tarn); pages+=(tarn); fi
 for program in "${programs[@]}"; do
   check "bin/$program is installed and executable" [ -x "$prefix/bin/$program" ]
@@ -34,7 +34,11 @@ check "installed ovint -h exits 0" [ $? -eq 0 ]
 check "installed ovint -h prints the help page" grep -q 'Skladnia: ovint' help.txt
 "$prefix/bin/mirelo-plot" -h >help.txt 2>&1
 check "installed mirelo-plot -h exits 0" [ $? -eq 0 ]
-for script in preamble timed carpet field potential momentum snapshot; do
+"$prefix/bin/mirelo-sweep" -h >help.txt 2>&1
+check "installed mirelo-sweep -h names itself in its usage" grep -q 'mirelo-sweep make' help.txt
+"$prefix/bin/mirelo-spectrum" -h >help.txt 2>&1
+check "installed mirelo-spectrum -h exits 0" [ $? -eq 0 ]
+for script in preamble timed carpet field potential momentum populations snapshot; do
   check "gnuplot script $script.gp installed" [ -f "$prefix/share/quantum1d/gnuplot/$script.gp" ]
 done
 rm -f help.txt
@@ -64,6 +68,16 @@ for page in "${pages[@]}"; do
     check "$page.1 has the section $section" grep -q "^$section" <<<"$rendered"
   done
 done
+
+# The licence, in Debian's machine-readable copyright format.
+copyright="$prefix/share/doc/quantum1d/copyright"
+check "copyright file installed" [ -f "$copyright" ]
+check "copyright file declares its format" \
+  grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright"
+check "copyright file carries the MIT (Expat) licence" grep -qx 'License: Expat' "$copyright"
+check "copyright file holds the licence text" grep -q '^ THE SOFTWARE IS PROVIDED "AS IS"' "$copyright"
+check "copyright paragraphs: blank-led lines only, empty ones as ' .'" \
+  bash -c '! sed -n "/^License:/,\$p" "$1" | tail -n +2 | grep -qv "^ "' _ "$copyright"
 
 if [ "$with_gui" = 1 ]; then
   entry="$prefix/share/applications/tarn.desktop"

@@ -26,9 +26,11 @@ deb="${debs[0]}"
 echo "package: ${deb##*/}"
 
 contents="$(dpkg-deb -c "$deb" | awk '{ print $NF }')"
-expected=(./usr/bin/mirelo ./usr/bin/ovint ./usr/bin/mirelo-plot ./usr/bin/mirelo-photoelectrons
+expected=(./usr/bin/mirelo ./usr/bin/ovint ./usr/bin/mirelo-plot ./usr/bin/mirelo-sweep ./usr/bin/mirelo-spectrum ./usr/bin/mirelo-photoelectrons
           ./usr/share/man/man1/mirelo-photoelectrons.1.gz
           ./usr/share/man/man1/mirelo.1.gz ./usr/share/man/man1/ovint.1.gz ./usr/share/man/man1/mirelo-plot.1.gz
+          ./usr/share/man/man1/mirelo-sweep.1.gz ./usr/share/man/man1/mirelo-spectrum.1.gz
+          ./usr/share/doc/quantum1d/copyright
           ./usr/share/quantum1d/examples/README.md ./usr/share/quantum1d/examples/soft-core-pulse/1d-grid.par)
 if [ "$with_gui" = 1 ]; then
   expected+=(./usr/bin/tarn ./usr/share/man/man1/tarn.1.gz ./usr/share/applications/tarn.desktop
@@ -50,6 +52,9 @@ if [ "$with_gui" = 1 ]; then
   check "Depends names Qt 6 Widgets: $depends" grep -q 'libqt6widgets6' <<<"$depends"
 fi
 check "dpkg-deb -I shows the control file" grep -q 'Maintainer:' <<<"$(dpkg-deb -I "$deb")"
+maintainer="$(field Maintainer)"
+check "Maintainer is a name with an address, no placeholder: $maintainer" \
+  bash -c 'grep -qE "^[A-Za-z0-9].* <[^@<> ]+@[^@<> ]+\.[a-z]+>$" <<<"$1" && ! grep -qiE "localhost|example|todo|xxx" <<<"$1"' _ "$maintainer"
 
 # The stripped programs inside the package still run.
 dpkg-deb -x "$deb" "$work/root"
@@ -57,6 +62,10 @@ dpkg-deb -x "$deb" "$work/root"
 check "packaged mirelo -h exits 0" [ $? -eq 0 ]
 "$work/root/usr/bin/ovint" -h >"$work/help.txt" 2>&1
 check "packaged ovint -h exits 0" [ $? -eq 0 ]
+"$work/root/usr/bin/mirelo-sweep" -h >"$work/help.txt" 2>&1
+check "packaged mirelo-sweep -h exits 0" [ $? -eq 0 ]
+"$work/root/usr/bin/mirelo-spectrum" -h >"$work/help.txt" 2>&1
+check "packaged mirelo-spectrum -h exits 0" [ $? -eq 0 ]
 check "packaged programs are stripped" bash -c '! file "$1" | grep -q "not stripped"' _ "$work/root/usr/bin/mirelo"
 
 finish package

@@ -136,3 +136,26 @@ TEST_F(OvintRun, CutAndEndlessInputsAreRefused) {
   expect_failure(run_ovint({"ovint", "-f", "a.dat", "/dev/full"}), "To nie jest zwykly plik (/dev/full)");
   expect_failure(run_ovint({"ovint", "/dev/zero"}), "To nie jest zwykly plik (/dev/zero)");
 }
+
+// Sums that overflow are an error, never a row: values near 1e154 square to
+// infinity, and positions near 1e308 overflow the dipole and mean positions.
+TEST_F(OvintRun, SumsThatOverflowAreAnErrorWithoutARow) {
+  write_file("duzy.dat", psi_file_text({{1e154, 0}, {2e154, 0}, {0, 0}}, -1, 1));
+  expect_failure(run_ovint({"ovint", "duzy.dat"}), "Blad: sumy przekraczaja zakres liczb (duzy.dat)");
+  expect_failure(run_ovint({"ovint", "a.dat", "duzy.dat"}), "Blad: sumy przekraczaja zakres liczb (a.dat, duzy.dat)");
+  // Each factor is finite; only their product overflows.
+  write_file("daleko.dat", psi_file_text({{1, 0}, {1, 0}, {1, 0}}, 1e308, 1.7e308));
+  expect_failure(run_ovint({"ovint", "daleko.dat"}), "Blad: sumy przekraczaja zakres liczb (daleko.dat)");
+  const std::string header = "\n#<2|2>   |<1|2>|^2  |<1|x|2>|^2   <2|x|2> \n#";
+  EXPECT_EQ(read_file("ovint.dat"), "#Zapis wynikow z programu ovint (duzy.dat):" + header +
+                                        "#Zapis wynikow z programu ovint (a.dat):" + header +
+                                        "#Zapis wynikow z programu ovint (daleko.dat):" + header);
+
+  // In loop mode the rows before the overflowing file are kept.
+  std::filesystem::remove("ovint.dat");
+  write_file("ad.x00", second);
+  write_file("ad.x01", psi_file_text({{1e200, 0}, {0, 0}, {0, 0}}, -1, 1));
+  const ovint_outcome loop = run_ovint({"ovint", "-l", "a.dat", "ad"});
+  expect_failure(loop, "Blad: sumy przekraczaja zakres liczb (a.dat, ad.x01)");
+  EXPECT_EQ(read_file("ovint.dat"), header_a + "\n0  2.5  0.125  0.625  -0.5");
+}

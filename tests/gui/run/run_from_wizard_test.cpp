@@ -134,6 +134,23 @@ TEST_F(WizardRun, SevenTimesNextWritesTheWorkingFilesAndSumsUp) {
   EXPECT_TRUE(file_lines("1d-psi.par")[2].starts_with("0 ")) << file_lines("1d-psi.par")[2];
 }
 
+// A working file that cannot be written ends tarn the way a failed
+// computation does, before any run starts on the file's old content.
+TEST_F(WizardRun, AWorkingFileThatCannotBeWrittenEndsTheProgramWithoutARun) {
+  std::filesystem::create_directory("1d-eq.par");
+  testing::internal::CaptureStdout();  // the alarm
+  press_next(8);
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(fatal_ending_reached());
+  EXPECT_EQ(boxes.messages, QStringList(QStringLiteral("Tarn: Awaryjne zamknięcie programu - błąd obliczeń.\n"
+                                                       "Komunikaty zapisane zostaną do pliku tarn.log")));
+  EXPECT_NE(memo1().find("*** Blad zapisu pliku (1d-eq.par)"), std::string::npos) << memo1();
+  EXPECT_NE(core_capture::read_file("tarn.log").find("Blad zapisu pliku (1d-eq.par)"), std::string::npos);
+  // The page's handler stops there: no summary, no copies, no run.
+  EXPECT_TRUE(form->Memo2->toPlainText().isEmpty());
+  EXPECT_EQ(form->RunThread, nullptr);
+}
+
 TEST_F(WizardRun, SaveToNamedFilesCopiesTheWrittenFiles) {
   press_next();
   form->CheckBox1->setChecked(true);

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <filesystem>
 #include <locale>
 
 #include "core_capture.h"
@@ -256,6 +257,37 @@ TEST(WorkingFiles, ReplacesOlderFiles) {
   core_capture::write_file("1d-grid.par", std::string(500, 'x'));
   write_working_files(start_values(), false);
   EXPECT_EQ(core_capture::read_file("1d-grid.par"), grid_file_text(start_values()));
+}
+
+// A working file that cannot be written whole must stop everything: a run
+// would otherwise start on whatever the file held before. A directory under
+// the file's name refuses the finished file; /dev/full behind it is a full
+// disk. Both fail for root too, where a read-only folder would not.
+TEST(WorkingFiles, AFileThatCannotBeWrittenTakesTheFatalEnding) {
+  core_capture capture;
+  core_capture::write_file("1d-eq.par", "old equation");
+  std::filesystem::create_directory("1d-psi.par");
+  testing::internal::CaptureStdout();  // the alarm
+  EXPECT_THROW(write_working_files(start_values(), false), fatal_ended);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\a");
+  EXPECT_EQ(capture.errors(), "\n\t*** Blad zapisu pliku (1d-psi.par)\n\n");
+  // Nothing after the failed file is written; nothing half-made is left.
+  EXPECT_EQ(core_capture::read_file("1d-grid.par"), grid_file_text(start_values()));
+  EXPECT_EQ(core_capture::read_file("1d-eq.par"), "old equation");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(".")) ++entries;
+  EXPECT_EQ(entries, 3);
+}
+
+TEST(WorkingFiles, AFullDiskTakesTheFatalEnding) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  core_capture capture;
+  std::filesystem::create_symlink("/dev/full", "1d-grid.par");
+  testing::internal::CaptureStdout();
+  EXPECT_THROW(write_working_files(start_values(), false), fatal_ended);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(capture.errors(), "\n\t*** Blad zapisu pliku (1d-grid.par)\n\n");
+  EXPECT_FALSE(std::filesystem::exists("1d-psi.par"));
 }
 
 TEST(CopyParameterFile, CopiesAndReplaces) {
