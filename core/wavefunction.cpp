@@ -5,6 +5,7 @@
 #include <new>
 #include <ostream>
 
+#include "crank_nicolson_propagator.h"
 #include "dipole_file.h"
 #include "equation_dE.h"
 #include "equation_pA.h"
@@ -14,6 +15,7 @@
 #include "initial_states.h"
 #include "messages.h"
 #include "shooting.h"
+#include "split_operator_propagator.h"
 #include "text_file.h"
 #include "well.h"
 
@@ -52,6 +54,10 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   }
   status = create_equation();
   if (status != 0) return;
+  if (!propagator_ && !create_split_operator()) {
+    status = 1;
+    return;
+  }
 
   // A file that cannot be written ends the run after the construction.
   if (!equation->save_potential(file_name(potential_file_name), 0) ||
@@ -73,7 +79,7 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   // The first system is built from the initial state, so it is copied into
   // the current array before the coefficients are prepared.
   for (int i = 1; i < N; ++i) psi[i] = initial[i];
-  prepare_transition(0);
+  propagator_->prepare(0);
 
   compute_quantities();
   if (shows_startup(message_level)) print_step_line();
@@ -124,21 +130,29 @@ bool wavefunction::allocate_arrays() {
   const std::size_t count = static_cast<std::size_t>(N);
   initial = allocate_block(count + 1);
   psi = allocate_block(count + 1);
-  A = allocate_block(count);
-  B = allocate_block(count);
-  C = allocate_block(count);
-  D = allocate_block(count);
+  // The Crank-Nicolson system takes four blocks more; the split-operator
+  // method works on psi itself.
+  crank_nicolson_propagator* system = nullptr;
+  if (grid.metoda_propagacji == crank_nicolson_method) {
+    auto made = std::make_unique<crank_nicolson_propagator>(*this);
+    system = made.get();
+    propagator_ = std::move(made);
+  }
 
   std::ostream& out = message_stream();
   if (shows_summary(message_level)) {
-    out << "Funkcja falowa: Zarezerwowane 6 blokow pamiec po " << 16.0 * N / 1024 << " kb (lacznie "
-        << 96.0 * N / 1024 / 1024 << " Mb)\n";
+    const int blocks = system ? 6 : 2;
+    out << "Funkcja falowa: Zarezerwowane " << blocks << (system ? " blokow" : " bloki") << " pamiec po "
+        << 16.0 * N / 1024 << " kb (lacznie " << blocks * 16.0 * N / 1024 / 1024 << " Mb)\n";
     out << "Funkcja falowa: Adresy blokow pamieci: " << static_cast<const void*>(initial.get()) << ", "
-        << static_cast<const void*>(psi.get()) << ", " << static_cast<const void*>(A.get()) << ", "
-        << static_cast<const void*>(B.get()) << ", " << static_cast<const void*>(C.get()) << ", "
-        << static_cast<const void*>(D.get()) << "\n";
+        << static_cast<const void*>(psi.get());
+    if (system) {
+      out << ", " << static_cast<const void*>(system->A.get()) << ", " << static_cast<const void*>(system->B.get())
+          << ", " << static_cast<const void*>(system->C.get()) << ", " << static_cast<const void*>(system->D.get());
+    }
+    out << "\n";
   }
-  if (!initial || !psi || !A || !B || !C || !D) {
+  if (!initial || !psi || (system && (!system->A || !system->B || !system->C || !system->D))) {
     error_line("Blad: nieudana rezerwacja blokow pamieci dla funkcji falowej\n\n");
     return false;
   }
@@ -151,11 +165,14 @@ bool wavefunction::allocate_arrays() {
   }
   clear_block(initial, count + 1);
   clear_block(psi, count + 1);
-  clear_block(A, count);
-  clear_block(B, count);
-  clear_block(C, count);
-  clear_block(D, count);
   step = 0;
+  return true;
+}
+
+bool wavefunction::create_split_operator() {
+  auto made = std::make_unique<split_operator_propagator>(*this);
+  if (made->status != 0) return false;
+  propagator_ = std::move(made);
   return true;
 }
 
