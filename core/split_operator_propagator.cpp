@@ -45,6 +45,33 @@ void turn_linearly(std::complex<double>* f, const std::complex<double>* factor, 
   }
 }
 
+// modulus * exp(i angle) rounded to the pair of doubles, among the
+// neighbours of the nearest ones, whose squared modulus comes closest to
+// modulus^2. A factor applied at every step multiplies the norm by its
+// squared modulus each time: plain rounding would make the norm drift by
+// about 1e-16 per step without absorber.
+std::complex<double> steady_polar(long double modulus, long double angle) {
+  const long double re = modulus * std::cos(angle), im = modulus * std::sin(angle), target = modulus * modulus;
+  double best_re = static_cast<double>(re), best_im = static_cast<double>(im);
+  long double best = std::fabs(static_cast<long double>(best_re) * best_re +
+                               static_cast<long double>(best_im) * best_im - target);
+  double r = static_cast<double>(re);
+  for (int i = 0; i < 2; ++i) r = std::nextafter(r, -INFINITY);
+  for (int a = 0; a < 5; ++a, r = std::nextafter(r, INFINITY)) {
+    double m = static_cast<double>(im);
+    for (int i = 0; i < 2; ++i) m = std::nextafter(m, -INFINITY);
+    for (int b = 0; b < 5; ++b, m = std::nextafter(m, INFINITY)) {
+      const long double gap = std::fabs(static_cast<long double>(r) * r + static_cast<long double>(m) * m - target);
+      if (gap < best) {
+        best = gap;
+        best_re = r;
+        best_im = m;
+      }
+    }
+  }
+  return {best_re, best_im};
+}
+
 }  // namespace
 
 split_operator_propagator::split_operator_propagator(wavefunction& wave)
@@ -91,7 +118,7 @@ bool split_operator_propagator::make_tables() {
     const std::complex<long double> W =
         equation.potential(x_[n], t0) + std::complex<long double>(equation.absorbing_potential(x_[n], t0));
     const long double half = static_cast<long double>(dt_) / (2 * hbar);
-    static_half_[n] = std::polar(static_cast<double>(std::exp(W.imag() * half)), static_cast<double>(-W.real() * half));
+    static_half_[n] = steady_polar(std::exp(W.imag() * half), -W.real() * half);
     if (carrier_) {
       const long double kx = equation.k * static_cast<long double>(x_[n]);
       cos_sin_kx_[n] = {static_cast<double>(std::cos(kx)), static_cast<double>(std::sin(kx))};
@@ -103,7 +130,7 @@ bool split_operator_propagator::make_tables() {
     const long double k = (m <= M_ / 2 ? m : m - static_cast<long double>(M_)) * dk;
     wave_number_[m] = static_cast<double>(k);
     const long double angle = -hbar * k * k * dt_ / (2 * mass);
-    kinetic_[m] = std::polar(1.0 / M_, static_cast<double>(std::remainder(angle, 2 * static_cast<long double>(pi))));
+    kinetic_[m] = steady_polar(1.0L / M_, std::remainder(angle, 2 * static_cast<long double>(pi)));
   }
   auto* f = reinterpret_cast<fftw_complex*>(wave_.psi.get() + 1);
   const std::lock_guard<std::mutex> hold(planner_lock);

@@ -19,10 +19,12 @@ struct grid_file {
   double xmin = -10, xmax = 10;
   int tdim = 10;
   double tmin = 0, dt = 0.01;
+  int metoda_propagacji = -1;  // the propagation method, an 8th token; left out when negative
   void write(const std::string& name = "1d-grid.par") const {
     std::ofstream out(name);
     out << std::setprecision(17) << "1\n" << xdim << " " << xmin << " " << xmax << "\n"
         << tdim << " " << tmin << " " << dt << "\n";
+    if (metoda_propagacji >= 0) out << metoda_propagacji << "\n";
   }
 };
 
