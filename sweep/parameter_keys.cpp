@@ -16,7 +16,7 @@ constexpr token_kind R = token_kind::real, I = token_kind::integer, C = token_ki
 // Every token in reading order, the version first.
 const std::vector<token_entry>& tokens_of(parameter_set_file file) {
   static const std::vector<token_entry> grid = {
-      {"ver", R}, {"xdim", C}, {"xmin", R}, {"xmax", R}, {"tdim", C}, {"tmin", R}, {"dt", R}};
+      {"ver", R}, {"xdim", C}, {"xmin", R}, {"xmax", R}, {"tdim", C}, {"tmin", R}, {"dt", R}, {"metoda_propagacji", I}};
   static const std::vector<token_entry> equation = {
       {"ver", R},    {"typ_potencjalu", I}, {"Vo", R},     {"a", R},
       {"Ec", R},     {"Eo", R},             {"w", R},      {"k", R},
