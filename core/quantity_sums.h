@@ -10,14 +10,4 @@
 struct quantity_sums {
   bool summed = false;  // false: the propagator left the sums to the run
   long double norm = 0, position = 0, overlap_re = 0, overlap_im = 0;
-
-  // Adds node value f at position x; term is conj(psi0) G f, the node's part
-  // of the overlap.
-  void add(double x, std::complex<double> f, std::complex<double> term) {
-    const double density = std::norm(f);
-    norm += density;
-    position += x * density;
-    overlap_re += term.real();
-    overlap_im += term.imag();
-  }
 };

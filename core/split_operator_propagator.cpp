@@ -31,16 +31,25 @@ void fill_turns(std::vector<std::complex<double>>& turn, double step) {
   for (int m = 0; m < block; ++m) turn[m] = std::polar(1.0, m * step);
 }
 
-// f[n] *= factor[n] exp(i (start + n step)) for n < count; factor may be null.
-void turn_linearly(std::complex<double>* f, const std::complex<double>* factor, int count, double start, double step,
-                   const std::vector<std::complex<double>>& turn) {
+// a b without the library's checks for infinities (the values here are
+// finite): the plain formula, as the library computes it for finite values.
+inline std::complex<double> times(std::complex<double> a, std::complex<double> b) {
+  return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+// to[n] = from[n] factor[n] exp(i (start + n step)) for n < count (factor
+// null: 1), handing each new value to visit(n, value).
+template <class Visit>
+void turn_linearly(const std::complex<double>* from, std::complex<double>* to, const std::complex<double>* factor,
+                   int count, double start, double step, const std::vector<std::complex<double>>& turn, Visit visit) {
   for (int first = 0; first < count; first += block) {
     const std::complex<double> base = std::polar(1.0, start + first * step);
     const int last = std::min(count, first + block);
-    if (factor) {
-      for (int n = first; n < last; ++n) f[n] *= factor[n] * (base * turn[n - first]);
-    } else {
-      for (int n = first; n < last; ++n) f[n] *= base * turn[n - first];
+    for (int n = first; n < last; ++n) {
+      const std::complex<double> phase = times(base, turn[n - first]);
+      const std::complex<double> value = times(from[n], factor ? times(factor[n], phase) : phase);
+      to[n] = value;
+      visit(n, value);
     }
   }
 }
@@ -97,6 +106,7 @@ split_operator_propagator::~split_operator_propagator() {
   const std::lock_guard<std::mutex> hold(planner_lock);
   if (forward_) fftw_destroy_plan(static_cast<fftw_plan>(forward_));
   if (backward_) fftw_destroy_plan(static_cast<fftw_plan>(backward_));
+  fftw_free(work_);
 }
 
 bool split_operator_propagator::make_tables() {
@@ -105,6 +115,7 @@ bool split_operator_propagator::make_tables() {
   try {
     x_.resize(M_);
     static_half_.resize(M_);
+    step_half_.resize(M_);
     kinetic_.resize(M_);
     wave_number_.resize(M_);
     if (carrier_) cos_sin_kx_.resize(M_);
@@ -132,10 +143,14 @@ bool split_operator_propagator::make_tables() {
     const long double angle = -hbar * k * k * dt_ / (2 * mass);
     kinetic_[m] = steady_polar(1.0L / M_, std::remainder(angle, 2 * static_cast<long double>(pi)));
   }
-  auto* f = reinterpret_cast<fftw_complex*>(wave_.psi.get() + 1);
+  // The transforms work in place on a block of FFTW's own alignment, with
+  // plans measured on it (the planner overwrites the block).
   const std::lock_guard<std::mutex> hold(planner_lock);
-  forward_ = fftw_plan_dft_1d(M_, f, f, FFTW_FORWARD, FFTW_ESTIMATE);
-  backward_ = fftw_plan_dft_1d(M_, f, f, FFTW_BACKWARD, FFTW_ESTIMATE);
+  work_ = static_cast<complex*>(fftw_malloc(sizeof(complex) * static_cast<std::size_t>(M_)));
+  if (!work_) return false;
+  auto* f = reinterpret_cast<fftw_complex*>(work_);
+  forward_ = fftw_plan_dft_1d(M_, f, f, FFTW_FORWARD, FFTW_MEASURE);
+  backward_ = fftw_plan_dft_1d(M_, f, f, FFTW_BACKWARD, FFTW_MEASURE);
   return forward_ && backward_;
 }
 
@@ -156,40 +171,92 @@ split_operator_propagator::field_terms split_operator_propagator::field_at(doubl
   return terms;
 }
 
-void split_operator_propagator::potential_half_step(const field_terms& field, quantity_sums* sums, int j) {
-  complex* f = wave_.psi.get() + 1;
+const std::complex<double>* split_operator_propagator::linear_half_factor(const field_terms& field) {
+  if (field.slope == 0) return static_half_.data();
+  // exp(-i (V + U_abs + slope x) dt / 2 hbar): the field's phase is linear in x.
+  const double half = dt_ / (2 * hbar);
+  const double start = -field.slope * half * x_[0], step = -field.slope * half * dx_;
+  fill_turns(turn_, step);
+  turn_linearly(static_half_.data(), step_half_.data(), nullptr, M_, start, step, turn_, [](int, complex) {});
+  return step_half_.data();
+}
+
+void split_operator_propagator::potential_half_step(const field_terms& field, const complex* h, const complex* from,
+                                                    complex* to, quantity_sums* sums, int j) {
+  if (h) {
+    // The factor of the step is known per node; the sums are taken in the
+    // same pass.
+    auto apply = [&](auto visit) {
+      for (int n = 0; n < M_; ++n) {
+        const complex value = times(from[n], h[n]);
+        to[n] = value;
+        visit(n, value);
+      }
+    };
+    if (sums) sum_new_state(sums, j, apply);
+    else for (int n = 0; n < M_; ++n) to[n] = times(from[n], h[n]);
+    return;
+  }
+  // A carrier varying in x or the nonlinear term: W per node.
   const double half = dt_ / (2 * hbar);
   const double SN = wave_.equation->nieliniowosc_SN;
-  if (!carrier_ && SN == 0) {
-    // W = V + U_abs + slope x: the field's phase is linear in x.
-    fill_turns(turn_, -field.slope * half * dx_);
-    turn_linearly(f, static_half_.data(), M_, -field.slope * half * x_[0], -field.slope * half * dx_, turn_);
-  } else {
+  auto apply = [&](auto visit) {
     for (int n = 0; n < M_; ++n) {
       const double s = carrier_ ? field.a0 + field.a1 * cos_sin_kx_[n].real() + field.a2 * cos_sin_kx_[n].imag()
                                 : field.slope;
-      const double energy = x_[n] * s + SN * std::norm(f[n]);
-      f[n] *= static_half_[n] * std::polar(1.0, -energy * half);
+      const double energy = x_[n] * s + SN * std::norm(from[n]);
+      to[n] = times(from[n], times(static_half_[n], std::polar(1.0, -energy * half)));
+      visit(n, to[n]);
     }
-  }
-  if (!sums) return;
-  // The quantities of the new state, summed as the run sums them.
+  };
+  if (sums) sum_new_state(sums, j, apply);
+  else apply([](int, complex) {});
+}
+
+// The quantities of the new state, summed while pass writes it: in doubles
+// over blocks of nodes, the blocks' sums in extended precision (the x87 sum
+// of every node would cost as much as the rest of the half step).
+template <class Pass>
+void split_operator_propagator::sum_new_state(quantity_sums* sums, int j, Pass pass) {
   equation_sampler& sampler = wave_.sampler();
   const complex* start = wave_.initial.get() + 1;
-  sums->summed = true;
+  const double* x = x_.data();
+  long double norm = 0, position = 0, re = 0, im = 0;
+  double block_norm = 0, block_position = 0, block_re = 0, block_im = 0;
+  auto flush = [&] {
+    norm += block_norm;
+    position += block_position;
+    re += block_re;
+    im += block_im;
+    block_norm = block_position = block_re = block_im = 0;
+  };
+  auto add = [&](int n, complex value, complex term) {
+    const double density = std::norm(value);
+    block_norm += density;
+    block_position += x[n] * density;
+    block_re += term.real();
+    block_im += term.imag();
+    if ((n & (block - 1)) == block - 1) flush();
+  };
   if (sampler.unit_gauge_phase()) {
-    for (int n = 0; n < M_; ++n) sums->add(x_[n], f[n], std::conj(start[n]) * f[n]);
+    pass([&](int n, complex value) { add(n, value, times(std::conj(start[n]), value)); });
   } else {
     const complex* G = sampler.gauge_phases(static_cast<double>(wave_.grid.t(j))) + 1;
-    for (int n = 0; n < M_; ++n) sums->add(x_[n], f[n], std::conj(start[n]) * (G[n] * f[n]));
+    pass([&](int n, complex value) { add(n, value, times(std::conj(start[n]), times(G[n], value))); });
   }
+  flush();
+  sums->summed = true;
+  sums->norm = norm;
+  sums->position = position;
+  sums->overlap_re = re;
+  sums->overlap_im = im;
 }
 
 void split_operator_propagator::kinetic_step(double t) {
-  complex* f = wave_.psi.get() + 1;
+  complex* f = work_;
   fftw_execute(static_cast<fftw_plan>(forward_));
   if (!velocity_gauge_) {
-    for (int m = 0; m < M_; ++m) f[m] *= kinetic_[m];
+    for (int m = 0; m < M_; ++m) f[m] = times(f[m], kinetic_[m]);
   } else {
     // exp(-i (hbar k - q A)^2 dt / 2 m hbar) = exp(-i hbar k^2 dt / 2m)
     // exp(i q A k dt / m) exp(-i q^2 A^2 dt / 2 m hbar): the middle factor
@@ -199,10 +266,11 @@ void split_operator_propagator::kinetic_step(double t) {
     const double global = static_cast<double>(-charge * charge * A * A * dt_ / (2 * mass * hbar));
     const double dk = M_ > 1 ? wave_number_[1] : 0;
     const int positive = M_ / 2 + 1;
+    const auto none = [](int, complex) {};
     fill_turns(turn_, slope * dk);
-    turn_linearly(f, kinetic_.data(), positive, global, slope * dk, turn_);
-    turn_linearly(f + positive, kinetic_.data() + positive, M_ - positive,
-                  global + slope * (positive < M_ ? wave_number_[positive] : 0), slope * dk, turn_);
+    turn_linearly(f, f, kinetic_.data(), positive, global, slope * dk, turn_, none);
+    turn_linearly(f + positive, f + positive, kinetic_.data() + positive, M_ - positive,
+                  global + slope * (positive < M_ ? wave_number_[positive] : 0), slope * dk, turn_, none);
   }
   fftw_execute(static_cast<fftw_plan>(backward_));
 }
@@ -211,8 +279,12 @@ int split_operator_propagator::advance(int j, quantity_sums& sums) {
   const grid_parameters& grid = wave_.grid;
   const double middle = static_cast<double>((grid.t(j - 1) + grid.t(j)) / 2);
   const field_terms field = field_at(middle);
-  potential_half_step(field, nullptr, j);
+  // Without a carrier varying in x and without the nonlinear term, both
+  // half steps apply one factor per node.
+  const complex* h = !carrier_ && wave_.equation->nieliniowosc_SN == 0 ? linear_half_factor(field) : nullptr;
+  complex* psi = wave_.psi.get() + 1;
+  potential_half_step(field, h, psi, work_, nullptr, j);
   kinetic_step(middle);
-  potential_half_step(field, &sums, j);
+  potential_half_step(field, h, work_, psi, &sums, j);
   return 0;
 }

@@ -9,7 +9,8 @@
 // factor and is refused.
 //
 // The grid's xdim points are one period of a periodic grid (any count; the
-// transforms are FFTW's, planned once when the propagator is made). The
+// transforms are FFTW's, planned once when the propagator is made, and run
+// on a block of their own between the two half steps). The
 // method is spectrally exact in the kinetic part and unitary without the
 // absorber; smooth potentials suit it, a jump of the potential (the square
 // well, the step) spoils its accuracy.
@@ -48,8 +49,15 @@ class split_operator_propagator final : public propagator {
   };
   bool make_tables();
   field_terms field_at(double t) const;
-  // psi *= exp(-i W dt / 2 hbar) at time t; with sums, also sums the result.
-  void potential_half_step(const field_terms& field, quantity_sums* sums, int j);
+  // The half step's factor per node for W = V + U_abs + slope x.
+  const complex* linear_half_factor(const field_terms& field);
+  // to = exp(-i W dt / 2 hbar) from at the step's midpoint, by the factors
+  // h when given, else per node; with sums, also sums the new state of
+  // time node j.
+  void potential_half_step(const field_terms& field, const complex* h, const complex* from, complex* to,
+                           quantity_sums* sums, int j);
+  template <class Pass>
+  void sum_new_state(quantity_sums* sums, int j, Pass pass);
   void kinetic_step(double t);
 
   wavefunction& wave_;
@@ -59,10 +67,12 @@ class split_operator_propagator final : public propagator {
   const equation_pA* pA_ = nullptr;
   std::vector<double> x_;
   std::vector<complex> static_half_;  // exp(-i (V + U_abs) dt / 2 hbar)
+  std::vector<complex> step_half_;    // the same with the field's term of the step
   std::vector<complex> kinetic_;      // exp(-i hbar k^2 dt / 2 m) / M, FFTW's order
   std::vector<double> wave_number_;   // k of each transform element
   std::vector<complex> cos_sin_kx_;   // (cos kx, sin kx) of a carrier varying in x
   std::vector<complex> turn_;         // scratch: phases within a block
+  complex* work_ = nullptr;           // the transforms' block (fftw_malloc)
   void* forward_ = nullptr;           // fftw_plan
   void* backward_ = nullptr;
 };
