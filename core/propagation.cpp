@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <ostream>
 
-#include "dipole_file.h"
 #include "file_names.h"
 #include "grid_parameters.h"
 #include "messages.h"
 #include "propagator.h"
+#include "run_record.h"
 #include "wavefunction.h"
 
 std::string wavefunction::counter_text(int step) {
@@ -56,9 +56,7 @@ int wavefunction::step_forward() {
 
   if (sums.summed) record_quantities(sums);
   else compute_quantities();
-  if (dipole_) dipole_->append(*this);
-  if (shows_startup(message_level)) print_step_line();
-  write_timed_line();
+  for (const auto& record : records_) record->write(*this);
   propagator_->prepare(j);
   ++step;
   status = code;

@@ -17,6 +17,7 @@
 #include "shooting.h"
 #include "split_operator_propagator.h"
 #include "text_file.h"
+#include "timed_record.h"
 #include "well.h"
 
 namespace {
@@ -82,9 +83,7 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   propagator_->prepare(0);
 
   compute_quantities();
-  if (shows_startup(message_level)) print_step_line();
-  write_timed_line();
-  if (!dipole_file::open(*this, dipole_)) {
+  if (!open_records()) {
     status = 1;
     return;
   }
@@ -96,13 +95,33 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
 
 wavefunction::~wavefunction() {
   if (shows_startup(message_level)) message_stream() << "Usuwanie funkcji falowej...";
+  // The records go last added first, as they were opened.
+  while (!records_.empty()) records_.pop_back();
+}
+
+bool wavefunction::open_records() {
+  // The step line and the time quantities take node 0 first; the dipole
+  // record writes node 0 as it opens after them and stands first for the
+  // later nodes.
+  start_record(std::make_unique<step_line_record>());
+  auto timed = std::make_unique<timed_record>();
+  timed_ = timed.get();
+  start_record(std::move(timed));
+  std::unique_ptr<dipole_file> dipole;
+  if (!dipole_file::open(*this, dipole)) return false;
+  if (dipole) records_.insert(records_.begin(), std::move(dipole));
+  return true;
+}
+
+void wavefunction::start_record(std::unique_ptr<run_record> record) {
+  record->write(*this);
+  records_.push_back(std::move(record));
 }
 
 void wavefunction::close_records() {
-  if (dipole_) dipole_->close(*this);
-  dipole_.reset();
-  if (timed_file_) finish(*timed_file_, file_name(timed_file_name));
-  timed_file_.reset();
+  for (const auto& record : records_) record->close(*this);
+  while (!records_.empty()) records_.pop_back();
+  timed_ = nullptr;
 }
 
 int wavefunction::read_parameter_file() {

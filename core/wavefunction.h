@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "parameter_kinds.h"
 #include "quantity_sums.h"
@@ -18,8 +19,9 @@ class grid_parameters;
 class equation_base;
 class equation_sampler;
 class text_file;
-class dipole_file;
 class propagator;
+class run_record;
+class timed_record;
 
 // A block of complex values from malloc: nothing touches its memory until
 // the grid size has been checked.
@@ -52,9 +54,9 @@ class wavefunction : public wavefunction_parameters {
   void get_quantities(double& time, double& norm_out, double& overlap_out, double& position_out) const;
   // Writes the current array in the wavefunction file format.
   void save_wavefunction(const std::string& name) const;
-  // Closes the records kept open through the run (the time-quantities file
-  // and the dipole record) and puts them under their names; a failure sets
-  // write_failed.
+  // Closes the records kept through the run (the dipole record, the
+  // time-quantities file; see run_record.h) and puts them under their
+  // names; a failure sets write_failed.
   void close_records();
 
   // The quantities of the current array (outputs.cpp); each stores and
@@ -69,7 +71,7 @@ class wavefunction : public wavefunction_parameters {
   void write_plot_file(const std::string& name);  // also records last_plot_file
   void write_wavefunction_file(const std::string& name) const;
   bool write_fft_file(const std::string& name) const;  // false when N-1 is not 2^m
-  void write_timed_line() const;  // creates the file with its header at step 0
+  void write_timed_line() const;  // the time-quantities record's line of the node
   void print_step_line() const;
 
   // "00007" below 10000, the plain number from there on.
@@ -104,12 +106,14 @@ class wavefunction : public wavefunction_parameters {
   // has got past the equation.
   equation_sampler& sampler() const { return *sampler_; }
 
- private:
-  // Closes a result file; on failure reports it (the first time) and sets
-  // write_failed. Returns true when the file is complete under its name.
+  // For the result files: the first failure of the run prints its error
+  // line with the file's name; every failure sets write_failed.
+  void report_write_failure(const std::string& name) const;
+  // Closes a result file; on failure reports it. Returns true when the file
+  // is complete under its name.
   bool finish(text_file& file, const std::string& name) const;
-  // The time node's values of the time-quantities line.
-  void put_timed_values(text_file& file) const;
+
+ private:
   int read_parameter_file();
   void print_parameter_summary() const;
   bool allocate_arrays();
@@ -117,6 +121,11 @@ class wavefunction : public wavefunction_parameters {
   bool fill_initial_state();
   void compute_quantities();
   void write_snapshot_files();
+  // Makes the run's records and hands them time node 0 (wavefunction.cpp);
+  // false when one could not be created.
+  bool open_records();
+  // Hands the current node to a new record and adds it to the list.
+  void start_record(std::unique_ptr<run_record> record);
   // Makes the propagator of the grid's method (wavefunction.cpp).
   bool create_split_operator();
   // Sum of conj(phi_i) G(x_i,t) psi_i over the interior nodes.
@@ -133,8 +142,7 @@ class wavefunction : public wavefunction_parameters {
   // The state read for the projection: allocated with the other storage,
   // filled anew at every step.
   std::unique_ptr<std::complex<double>[]> projection_state_;
-  // The dipole record, when the equation asks for it.
-  std::unique_ptr<dipole_file> dipole_;
-  // "1d-timed.dat" kept open after step 0 for the lines of the later steps.
-  mutable std::unique_ptr<text_file> timed_file_;
+  // The records, in the order they take each time node (run_record.h).
+  std::vector<std::unique_ptr<run_record>> records_;
+  timed_record* timed_ = nullptr;  // the time-quantities record, in records_
 };
