@@ -20,6 +20,9 @@ namespace {
 // FFTW's planner is not safe to call from two threads at once.
 std::mutex planner_lock;
 
+// Runs of at least this many steps have their transforms measured.
+constexpr int measured_plans_from = 100000;
+
 // Phases turn along a block of nodes from the block's first one: one
 // cosine and sine per block, not per node, with the error of a product or
 // two.
@@ -143,14 +146,17 @@ bool split_operator_propagator::make_tables() {
     const long double angle = -hbar * k * k * dt_ / (2 * mass);
     kinetic_[m] = steady_polar(1.0L / M_, std::remainder(angle, 2 * static_cast<long double>(pi)));
   }
-  // The transforms work in place on a block of FFTW's own alignment, with
-  // plans measured on it (the planner overwrites the block).
+  // The transforms work in place on a block of FFTW's own alignment. Plans
+  // measured on it (the planner overwrites the block) run a third faster,
+  // but measuring them costs as much as tens of thousands of steps: only
+  // long runs get them.
+  const unsigned planning = grid.tdim >= measured_plans_from ? FFTW_MEASURE : FFTW_ESTIMATE;
   const std::lock_guard<std::mutex> hold(planner_lock);
   work_ = static_cast<complex*>(fftw_malloc(sizeof(complex) * static_cast<std::size_t>(M_)));
   if (!work_) return false;
   auto* f = reinterpret_cast<fftw_complex*>(work_);
-  forward_ = fftw_plan_dft_1d(M_, f, f, FFTW_FORWARD, FFTW_MEASURE);
-  backward_ = fftw_plan_dft_1d(M_, f, f, FFTW_BACKWARD, FFTW_MEASURE);
+  forward_ = fftw_plan_dft_1d(M_, f, f, FFTW_FORWARD, planning);
+  backward_ = fftw_plan_dft_1d(M_, f, f, FFTW_BACKWARD, planning);
   return forward_ && backward_;
 }
 

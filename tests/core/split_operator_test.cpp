@@ -131,6 +131,13 @@ TEST_F(SplitOperator, NormStaysOneWithAPulseOnInBothGauges) {
     run(grid_values.tdim);
     EXPECT_NEAR(wave->norm, 1, 1e-11) << "gauge " << gauge;
   }
+  // The nonlinear term is a potential energy SN |psi|^2: a phase too.
+  equation_values.nieliniowosc_SN = 5;
+  grid_values.tdim = 10000;
+  psi_values.cechowanie_hamiltonianu = 0;
+  start();
+  run(grid_values.tdim);
+  EXPECT_NEAR(wave->norm, 1, 1e-11);
 }
 
 // Strang splitting is second order: the differences between the states of
