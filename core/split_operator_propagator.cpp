@@ -41,20 +41,13 @@ inline std::complex<double> times(std::complex<double> a, std::complex<double> b
   return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
 }
 
-// to[n] = from[n] factor[n] exp(i (start + n step)) for n < count (factor
-// null: 1), handing each new value to visit(n, value).
-template <class Visit>
-void turn_linearly(const std::complex<double>* from, std::complex<double>* to, const std::complex<double>* factor,
-                   int count, double start, double step, const std::vector<std::complex<double>>& turn, Visit visit) {
+// f[n] *= factor[n] exp(i (start + n step)) for n < count.
+void turn_linearly(std::complex<double>* f, const std::complex<double>* factor, int count, double start, double step,
+                   const std::vector<std::complex<double>>& turn) {
   for (int first = 0; first < count; first += block) {
     const std::complex<double> base = std::polar(1.0, start + first * step);
     const int last = std::min(count, first + block);
-    for (int n = first; n < last; ++n) {
-      const std::complex<double> phase = times(base, turn[n - first]);
-      const std::complex<double> value = times(from[n], factor ? times(factor[n], phase) : phase);
-      to[n] = value;
-      visit(n, value);
-    }
+    for (int n = first; n < last; ++n) f[n] = times(f[n], times(factor[n], times(base, turn[n - first])));
   }
 }
 
@@ -178,14 +171,28 @@ split_operator_propagator::field_terms split_operator_propagator::field_at(doubl
   return terms;
 }
 
-const std::complex<double>* split_operator_propagator::linear_half_factor(const field_terms& field) {
-  if (field.slope == 0) return static_half_.data();
-  // exp(-i (V + U_abs + slope x) dt / 2 hbar): the field's phase is linear in x.
+const std::complex<double>* split_operator_propagator::first_linear_half_step(const field_terms& field,
+                                                                            const complex* from, complex* to) {
+  const complex* h = static_half_.data();
+  if (field.slope == 0) {
+    for (int n = 0; n < M_; ++n) to[n] = times(from[n], h[n]);
+    return h;
+  }
+  // exp(-i (V + U_abs + slope x) dt / 2 hbar): the field's phase is linear
+  // in x. The factors are kept for the second half step.
   const double half = dt_ / (2 * hbar);
   const double start = -field.slope * half * x_[0], step = -field.slope * half * dx_;
   fill_turns(turn_, step);
-  turn_linearly(static_half_.data(), step_half_.data(), nullptr, M_, start, step, turn_, [](int, complex) {});
-  return step_half_.data();
+  complex* kept = step_half_.data();
+  for (int first = 0; first < M_; first += block) {
+    const complex base = std::polar(1.0, start + first * step);
+    const int last = std::min(M_, first + block);
+    for (int n = first; n < last; ++n) {
+      kept[n] = times(h[n], times(base, turn_[n - first]));
+      to[n] = times(from[n], kept[n]);
+    }
+  }
+  return kept;
 }
 
 void split_operator_propagator::potential_half_step(const field_terms& field, const complex* h, const complex* from,
@@ -201,7 +208,7 @@ void split_operator_propagator::potential_half_step(const field_terms& field, co
       }
     };
     if (sums) sum_new_state(sums, j, apply);
-    else for (int n = 0; n < M_; ++n) to[n] = times(from[n], h[n]);
+    else apply([](int, complex) {});
     return;
   }
   // A carrier varying in x or the nonlinear term: W per node.
@@ -273,11 +280,10 @@ void split_operator_propagator::kinetic_step(double t) {
     const double global = static_cast<double>(-charge * charge * A * A * dt_ / (2 * mass * hbar));
     const double dk = M_ > 1 ? wave_number_[1] : 0;
     const int positive = M_ / 2 + 1;
-    const auto none = [](int, complex) {};
     fill_turns(turn_, slope * dk);
-    turn_linearly(f, f, kinetic_.data(), positive, global, slope * dk, turn_, none);
-    turn_linearly(f + positive, f + positive, kinetic_.data() + positive, M_ - positive,
-                  global + slope * (positive < M_ ? wave_number_[positive] : 0), slope * dk, turn_, none);
+    turn_linearly(f, kinetic_.data(), positive, global, slope * dk, turn_);
+    turn_linearly(f + positive, kinetic_.data() + positive, M_ - positive,
+                  global + slope * (positive < M_ ? wave_number_[positive] : 0), slope * dk, turn_);
   }
   fftw_execute(static_cast<fftw_plan>(backward_));
 }
@@ -288,9 +294,10 @@ int split_operator_propagator::advance(int j, quantity_sums& sums) {
   const field_terms field = field_at(middle);
   // Without a carrier varying in x and without the nonlinear term, both
   // half steps apply one factor per node.
-  const complex* h = !carrier_ && wave_.equation->nieliniowosc_SN == 0 ? linear_half_factor(field) : nullptr;
   complex* psi = wave_.psi.get() + 1;
-  potential_half_step(field, h, psi, work_, nullptr, j);
+  const complex* h = nullptr;
+  if (!carrier_ && wave_.equation->nieliniowosc_SN == 0) h = first_linear_half_step(field, psi, work_);
+  else potential_half_step(field, nullptr, psi, work_, nullptr, j);
   kinetic_step(middle);
   potential_half_step(field, h, work_, psi, &sums, j);
   return 0;

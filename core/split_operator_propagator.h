@@ -49,8 +49,9 @@ class split_operator_propagator final : public propagator {
   };
   bool make_tables();
   field_terms field_at(double t) const;
-  // The half step's factor per node for W = V + U_abs + slope x.
-  const complex* linear_half_factor(const field_terms& field);
+  // The first half step for W = V + U_abs + slope x, from into to; returns
+  // the factors per node for the second.
+  const complex* first_linear_half_step(const field_terms& field, const complex* from, complex* to);
   // to = exp(-i W dt / 2 hbar) from at the step's midpoint, by the factors
   // h when given, else per node; with sums, also sums the new state of
   // time node j.
