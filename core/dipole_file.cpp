@@ -65,7 +65,7 @@ bool dipole_file::open(const wavefunction& wave, std::unique_ptr<dipole_file>& r
     error_line_with_file("Blad: nie mozna utworzyc pliku wynikowego!", opened->temporary_name_);
     return false;
   }
-  opened->append(wave);
+  opened->write(wave);
   record = std::move(opened);
   return true;
 }
@@ -105,8 +105,7 @@ void dipole_file::append(const wavefunction& wave) {
 void dipole_file::note_failure(const wavefunction& wave) {
   if (failed_) return;
   failed_ = true;
-  if (!wave.write_failed) error_line_with_file("Blad zapisu pliku", name_);
-  wave.write_failed = true;
+  wave.report_write_failure(name_);
 }
 
 bool dipole_file::finish() {

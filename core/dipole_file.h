@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "run_record.h"
+
 class equation_base;
 class wavefunction;
 
-class dipole_file {
+class dipole_file final : public run_record {
  public:
   // When the equation's d_save is non-zero: creates the file under a
   // temporary name into record, writes its header and the line of the
@@ -29,17 +31,18 @@ class dipole_file {
   // Flushes the file and gives it its final name (whole lines only, also
   // after a run that ended early); a write that failed is reported, and the
   // previous file of that name is then left as it was.
-  ~dipole_file();
+  ~dipole_file() override;
   // The same, for a run that goes on to report its result: a failure also
   // marks the wavefunction's write_failed. Returns true when the record is
   // complete under its name.
-  bool close(const wavefunction& wave);
+  bool close(const wavefunction& wave) override;
   dipole_file(const dipole_file&) = delete;
   dipole_file& operator=(const dipole_file&) = delete;
 
   // The line of the wavefunction's current time node; the mean position
   // must already be computed for that node.
   void append(const wavefunction& wave);
+  void write(const wavefunction& wave) override { append(wave); }
 
   // F(t), the force of the field on the particle at x = 0.
   static long double field_force(const equation_base& equation, double t);

@@ -1,20 +1,23 @@
-// The time step in two passes over the grid: the substitution that yields
+// The Crank-Nicolson step in two passes over the grid: the substitution that yields
 // the new state and sums its quantities, and the pass from the last node to
 // the first that builds the next system and eliminates it at once. Both use
 // the solver's own row arithmetic, so the results are those of
 // solve_tridiagonal on the system that prepare_coefficients builds.
 #include <cstdlib>
 
+#include "crank_nicolson_propagator.h"
 #include "crank_nicolson_rows.h"
 #include "equation_sampler.h"
 #include "grid_parameters.h"
 #include "tridiagonal.h"
-#include "wavefunction.h"
 
 namespace row = tridiagonal_row;
 using complex = std::complex<double>;
 
-bool wavefunction::eliminate_transition(int j) {
+bool crank_nicolson_propagator::eliminate_transition(int j) {
+  const int N = wave_.N;
+  const grid_parameters& grid = wave_.grid;
+  equation_sampler& sampler = wave_.sampler();
   if (!X_ || !Y_) {
     // Without room for the rows the straightforward way remains, and the
     // solver reports a shortage of memory itself.
@@ -27,8 +30,8 @@ bool wavefunction::eliminate_transition(int j) {
       return false;
     }
   }
-  sampler_->begin(static_cast<double>(grid.t(j)), static_cast<double>(grid.t(j + 1)));
-  switch (sampler_->pass_mode()) {
+  sampler.begin(static_cast<double>(grid.t(j)), static_cast<double>(grid.t(j + 1)));
+  switch (sampler.pass_mode()) {
     case sampling_mode::uniform: return eliminate_rows<sampling_mode::uniform>();
     case sampling_mode::carrier: return eliminate_rows<sampling_mode::carrier>();
     default: return eliminate_rows<sampling_mode::general>();
@@ -38,10 +41,11 @@ bool wavefunction::eliminate_transition(int j) {
 // False when the right-hand side is zero or a pivot is: the solver then
 // takes the system and reports it.
 template <sampling_mode Mode>
-bool wavefunction::eliminate_rows() {
-  const crank_nicolson_rows rows(*equation, grid);
-  equation_sampler& sampler = *sampler_;
-  const complex* current = psi.get();
+bool crank_nicolson_propagator::eliminate_rows() {
+  const int N = wave_.N;
+  const crank_nicolson_rows rows(*wave_.equation, wave_.grid);
+  equation_sampler& sampler = wave_.sampler();
+  const complex* current = wave_.psi.get();
   complex* X = X_.get();
   complex* Y = Y_.get();
   // The row below is carried in registers: reading it back from the
@@ -65,13 +69,14 @@ bool wavefunction::eliminate_rows() {
   return !homogeneous;
 }
 
-wavefunction::quantity_sums wavefunction::substitute_and_sum() {
+quantity_sums crank_nicolson_propagator::substitute_and_sum(int j) {
   quantity_sums sums;
   sums.summed = true;
-  if (sampler_->unit_gauge_phase()) {
+  equation_sampler& sampler = wave_.sampler();
+  if (sampler.unit_gauge_phase()) {
     substitute_rows<false>(sums, nullptr);
   } else {
-    substitute_rows<true>(sums, sampler_->gauge_phases(static_cast<double>(grid.t(step))));
+    substitute_rows<true>(sums, sampler.gauge_phases(static_cast<double>(wave_.grid.t(j))));
   }
   return sums;
 }
@@ -80,12 +85,13 @@ wavefunction::quantity_sums wavefunction::substitute_and_sum() {
 // compute_norm, compute_mean_position and compute_overlap run theirs, on the
 // same terms.
 template <bool WithPhase>
-void wavefunction::substitute_rows(quantity_sums& sums, const complex* G) {
+void crank_nicolson_propagator::substitute_rows(quantity_sums& sums, const complex* G) {
+  const int N = wave_.N;
   const complex* X = X_.get();
   const complex* Y = Y_.get();
-  const complex* start = initial.get();
-  const equation_sampler& sampler = *sampler_;
-  complex* f = psi.get();
+  const complex* start = wave_.initial.get();
+  const equation_sampler& sampler = wave_.sampler();
+  complex* f = wave_.psi.get();
   long double norm_sum = 0, position_sum = 0, re = 0, im = 0;
   f[0] = 0;
   complex value = 0;

@@ -46,7 +46,9 @@ int grid_parameters::read_file() {
   // along with the other invalid grids.
   const bool finite = std::isfinite(xmin) && std::isfinite(xmax) && std::isfinite(tmin) &&
                       std::isfinite(dt) && !std::isnan(xdim_read) && !std::isnan(tdim_read);
-  if (x_count <= 1 || tdim < 0 || !(xmin < xmax) || !(dt > 0) || !finite) {
+  const bool known_method =
+      metoda_propagacji == crank_nicolson_method || metoda_propagacji == split_operator_method;
+  if (x_count <= 1 || tdim < 0 || !(xmin < xmax) || !(dt > 0) || !finite || !known_method) {
     error_line_with_file("Nieprawidlowe parametry sieci!", name);
     x_count = -1;
     return 1;
@@ -83,6 +85,7 @@ void grid_parameters::print_summary() const {
   out << "Parametry siatki pobrano z pliku " << name << ", wersja " << version << "\n";
   out << "x:  ilosc wezlow=" << xdim() << ", xmin=" << xmin << ", xmax=" << xmax << ", dx=" << dx << "\n";
   out << "t:  ilosc wezlow=" << tdim << ", tmin=" << tmin << ", tmax=" << tmax << ", dt=" << dt << "\n";
+  if (metoda_propagacji == split_operator_method) out << "Metoda propagacji: split-operator (Fourier)\n";
   out << "Uwaga! Rzeczywisty rozmiar sieci x to " << x_count << ", pomijana sa zerowe elementy macierzy\n";
   if (shows_dump(message_level)) {
     out << "x: (";

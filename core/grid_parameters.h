@@ -5,6 +5,10 @@
 #include <ostream>
 #include <string>
 
+// The propagation methods of metoda_propagacji.
+constexpr int crank_nicolson_method = 0;
+constexpr int split_operator_method = 1;
+
 class grid_parameters {
  public:
   grid_parameters(const std::string& file_name, int message_level);
@@ -26,10 +30,12 @@ class grid_parameters {
   double xmin = 0, xmax = 0, dx = 0;
   int tdim = 0;           // number of time steps; test mode sets it to 0
   double tmin = 0, tmax = 0, dt = 0;
+  // The propagation method, an optional last token: 0 (also when the file
+  // ends before it) Crank-Nicolson, 1 the split-operator Fourier method.
+  int metoda_propagacji = crank_nicolson_method;
   int message_level = 1;
   std::string name;       // the grid file name, at most 999 characters
   double xdim_read = 0, tdim_read = 0;  // the counts exactly as read
-  int metoda_propagacji = 0;  // the propagator: 0 Crank-Nicolson, 1 split-operator Fourier
 
  private:
   int read_file();

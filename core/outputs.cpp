@@ -1,6 +1,7 @@
-// What a wavefunction writes at each time node: the step line and the result
-// files of a run (plot, wavefunction, FFT and time-quantities files). The
-// quantities themselves are computed in quantities.cpp.
+// What a wavefunction writes at each time node: the step line and the
+// snapshot files of a run (plot, wavefunction and FFT files). The quantities
+// themselves are computed in quantities.cpp; the records of the nodes are
+// run_record classes.
 #include <fstream>
 #include <memory>
 #include <new>
@@ -16,6 +17,7 @@
 #include "messages.h"
 #include "number_text.h"
 #include "text_file.h"
+#include "timed_record.h"
 #include "wavefunction.h"
 
 namespace {
@@ -100,43 +102,16 @@ bool wavefunction::write_fft_file(const std::string& name) const {
 }
 
 void wavefunction::write_timed_line() const {
-  const std::string& name = file_name(timed_file_name);
-  if (step != 0 && timed_file_) {
-    // One write per step into the file kept open since step 0, each line
-    // handed over whole, so that an interrupted run leaves whole lines.
-    put_timed_values(*timed_file_);
-    if (timed_file_->commit()) return;
-    timed_file_.reset();
-    if (!write_failed) error_line_with_file("Blad zapisu pliku", name);
-    write_failed = true;
-    return;
-  }
-  timed_file_.reset();
-  text_file file(name, step == 0 ? text_file::mode::create : text_file::mode::append);
-  if (step == 0) {
-    file << "#Wielkosci zalezne od czasu\n#\n#t  norma  ";
-    if (rzutuj_na_plik != 0) file << "|<plik|t>|^2  ";
-    file << "|<0|t>|^2  <x>\n";
-  }
-  put_timed_values(file);
-  if (!finish(file, name) || write_failed) return;
-  // Opening, checking and closing the file at every step would cost more
-  // than the step itself on small grids: the later lines go through one
-  // file kept open for the run.
-  timed_file_ = std::make_unique<text_file>(name, text_file::mode::append);
+  if (timed_) timed_->write(*this);
 }
 
-void wavefunction::put_timed_values(text_file& file) const {
-  file.number(static_cast<double>(grid.t(step))) << "  ";
-  file.number(norm) << "  ";
-  if (rzutuj_na_plik != 0) file.number(projection) << "  ";
-  file.number(overlap) << "  ";
-  file.number(mean_position) << "\n";
+void wavefunction::report_write_failure(const std::string& name) const {
+  if (!write_failed) error_line_with_file("Blad zapisu pliku", name);
+  write_failed = true;
 }
 
 bool wavefunction::finish(text_file& file, const std::string& name) const {
   if (file.close()) return true;
-  if (!write_failed) error_line_with_file("Blad zapisu pliku", name);
-  write_failed = true;
+  report_write_failure(name);
   return false;
 }

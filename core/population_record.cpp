@@ -53,8 +53,7 @@ bool population_record::open(const wavefunction& wave, std::unique_ptr<populatio
   first << header(wave, count);
   opened->put_line(wave, first);
   if (!first.close()) {
-    if (!wave.write_failed) error_line_with_file("Blad zapisu pliku", name);
-    wave.write_failed = true;
+    wave.report_write_failure(name);
     return false;
   }
   opened->file_ = std::make_unique<text_file>(name, text_file::mode::append);
@@ -100,8 +99,7 @@ void population_record::write(const wavefunction& wave) {
 void population_record::note_failure(const wavefunction& wave) {
   failed_ = true;
   file_.reset();
-  if (!wave.write_failed) error_line_with_file("Blad zapisu pliku", file_name(population_file_name));
-  wave.write_failed = true;
+  wave.report_write_failure(file_name(population_file_name));
 }
 
 bool population_record::close(const wavefunction& wave) {

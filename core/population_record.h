@@ -12,10 +12,12 @@
 #include <memory>
 #include <vector>
 
+#include "run_record.h"
+
 class text_file;
 class wavefunction;
 
-class population_record {
+class population_record : public run_record {
  public:
   // When the wavefunction's zapis_populacji is positive: finds the states,
   // writes the header and the line of the current time node into record.
@@ -23,16 +25,16 @@ class population_record {
   // states cannot be had or the file cannot be written (write_failed then
   // marks the run).
   static bool open(const wavefunction& wave, std::unique_ptr<population_record>& record);
-  ~population_record();
+  ~population_record() override;
   population_record(const population_record&) = delete;
   population_record& operator=(const population_record&) = delete;
 
   // The line of the wavefunction's current time node. A failed write is
   // reported once and marks write_failed; later lines are dropped.
-  void write(const wavefunction& wave);
+  void write(const wavefunction& wave) override;
   // Puts the record under its name; false (after marking the run) when it
   // is not complete there.
-  bool close(const wavefunction& wave);
+  bool close(const wavefunction& wave) override;
 
   // |<n|G psi>|^2 for the record's states, at the wavefunction's current
   // time node.

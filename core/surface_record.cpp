@@ -142,12 +142,12 @@ bool surface_record::open(const wavefunction& wave, std::unique_ptr<surface_reco
   header << "#\n#t  A(t)  calka A dt  Re psi(-R)  Im psi(-R)  Re dpsi/dx(-R)  Im dpsi/dx(-R)"
             "  Re psi(R)  Im psi(R)  Re dpsi/dx(R)  Im dpsi/dx(R)\n";
   opened->file_ << header.str();
-  opened->append(wave);
+  opened->write(wave);
   record = std::move(opened);
   return true;
 }
 
-void surface_record::append(const wavefunction& wave) {
+void surface_record::write(const wavefunction& wave) {
   const double t = static_cast<double>(wave.grid.t(wave.step));
   advance_vector_potential(t);
   const double A = static_cast<double>(A_);
@@ -173,7 +173,6 @@ void surface_record::append(const wavefunction& wave) {
 
 bool surface_record::close(const wavefunction& wave) {
   if (file_.close()) return true;
-  if (!wave.write_failed) error_line_with_file("Blad zapisu pliku", file_name(surface_file_name));
-  wave.write_failed = true;
+  wave.report_write_failure(file_name(surface_file_name));
   return false;
 }

@@ -23,12 +23,13 @@
 #include <memory>
 #include <string>
 
+#include "run_record.h"
 #include "text_file.h"
 
 class equation_base;
 class wavefunction;
 
-class surface_record {
+class surface_record : public run_record {
  public:
   // When the wavefunction's powierzchnia_R is non-zero: checks that both
   // surfaces lie inside the grid (three nodes beyond them at least),
@@ -39,10 +40,10 @@ class surface_record {
   // created; record stays empty when R is 0.
   static bool open(const wavefunction& wave, std::unique_ptr<surface_record>& record);
   // The line of the wavefunction's current time node.
-  void append(const wavefunction& wave);
+  void write(const wavefunction& wave) override;
   // Puts the file under its name; a failure gets its error line (unless one
   // was printed already) and marks the run's write_failed.
-  bool close(const wavefunction& wave);
+  bool close(const wavefunction& wave) override;
 
   // Interpolation of psi and dpsi/dx at one point from six nodes.
   struct stencil {

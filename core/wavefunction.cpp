@@ -5,6 +5,7 @@
 #include <new>
 #include <ostream>
 
+#include "crank_nicolson_propagator.h"
 #include "dipole_file.h"
 #include "equation_dE.h"
 #include "equation_pA.h"
@@ -17,7 +18,9 @@
 #include "population_record.h"
 #include "shooting.h"
 #include "surface_record.h"
+#include "split_operator_propagator.h"
 #include "text_file.h"
+#include "timed_record.h"
 #include "well.h"
 
 namespace {
@@ -55,6 +58,10 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   }
   status = create_equation();
   if (status != 0) return;
+  if (!propagator_ && !create_split_operator()) {
+    status = 1;
+    return;
+  }
 
   // A file that cannot be written ends the run after the construction.
   if (!equation->save_potential(file_name(potential_file_name), 0) ||
@@ -76,13 +83,10 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
   // The first system is built from the initial state, so it is copied into
   // the current array before the coefficients are prepared.
   for (int i = 1; i < N; ++i) psi[i] = initial[i];
-  prepare_transition(0);
+  propagator_->prepare(0);
 
   compute_quantities();
-  if (shows_startup(message_level)) print_step_line();
-  write_timed_line();
-  if (!dipole_file::open(*this, dipole_) || !population_record::open(*this, populations_) ||
-      !surface_record::open(*this, surface_)) {
+  if (!open_records()) {
     status = 1;
     return;
   }
@@ -94,17 +98,41 @@ wavefunction::wavefunction(const grid_parameters& grid_, const std::string& file
 
 wavefunction::~wavefunction() {
   if (shows_startup(message_level)) message_stream() << "Usuwanie funkcji falowej...";
+  // The records go last added first, as they were opened.
+  while (!records_.empty()) records_.pop_back();
+}
+
+bool wavefunction::open_records() {
+  // The step line and the time quantities take node 0 first; the dipole,
+  // population and surface records write node 0 as they open after them
+  // and stand first, in that order, for the later nodes.
+  start_record(std::make_unique<step_line_record>());
+  auto timed = std::make_unique<timed_record>();
+  timed_ = timed.get();
+  start_record(std::move(timed));
+  std::unique_ptr<dipole_file> dipole;
+  if (!dipole_file::open(*this, dipole)) return false;
+  std::unique_ptr<population_record> populations;
+  if (!population_record::open(*this, populations)) return false;
+  std::unique_ptr<surface_record> surface;
+  if (!surface_record::open(*this, surface)) return false;
+  std::vector<std::unique_ptr<run_record>> first;
+  if (dipole) first.push_back(std::move(dipole));
+  if (populations) first.push_back(std::move(populations));
+  if (surface) first.push_back(std::move(surface));
+  records_.insert(records_.begin(), std::make_move_iterator(first.begin()), std::make_move_iterator(first.end()));
+  return true;
+}
+
+void wavefunction::start_record(std::unique_ptr<run_record> record) {
+  record->write(*this);
+  records_.push_back(std::move(record));
 }
 
 void wavefunction::close_records() {
-  if (dipole_) dipole_->close(*this);
-  dipole_.reset();
-  if (populations_) populations_->close(*this);
-  populations_.reset();
-  if (surface_) surface_->close(*this);
-  surface_.reset();
-  if (timed_file_) finish(*timed_file_, file_name(timed_file_name));
-  timed_file_.reset();
+  for (const auto& record : records_) record->close(*this);
+  while (!records_.empty()) records_.pop_back();
+  timed_ = nullptr;
 }
 
 int wavefunction::read_parameter_file() {
@@ -134,21 +162,29 @@ bool wavefunction::allocate_arrays() {
   const std::size_t count = static_cast<std::size_t>(N);
   initial = allocate_block(count + 1);
   psi = allocate_block(count + 1);
-  A = allocate_block(count);
-  B = allocate_block(count);
-  C = allocate_block(count);
-  D = allocate_block(count);
+  // The Crank-Nicolson system takes four blocks more; the split-operator
+  // method works on psi itself.
+  crank_nicolson_propagator* system = nullptr;
+  if (grid.metoda_propagacji == crank_nicolson_method) {
+    auto made = std::make_unique<crank_nicolson_propagator>(*this);
+    system = made.get();
+    propagator_ = std::move(made);
+  }
 
   std::ostream& out = message_stream();
   if (shows_summary(message_level)) {
-    out << "Funkcja falowa: Zarezerwowane 6 blokow pamiec po " << 16.0 * N / 1024 << " kb (lacznie "
-        << 96.0 * N / 1024 / 1024 << " Mb)\n";
+    const int blocks = system ? 6 : 2;
+    out << "Funkcja falowa: Zarezerwowane " << blocks << (system ? " blokow" : " bloki") << " pamiec po "
+        << 16.0 * N / 1024 << " kb (lacznie " << blocks * 16.0 * N / 1024 / 1024 << " Mb)\n";
     out << "Funkcja falowa: Adresy blokow pamieci: " << static_cast<const void*>(initial.get()) << ", "
-        << static_cast<const void*>(psi.get()) << ", " << static_cast<const void*>(A.get()) << ", "
-        << static_cast<const void*>(B.get()) << ", " << static_cast<const void*>(C.get()) << ", "
-        << static_cast<const void*>(D.get()) << "\n";
+        << static_cast<const void*>(psi.get());
+    if (system) {
+      out << ", " << static_cast<const void*>(system->A.get()) << ", " << static_cast<const void*>(system->B.get())
+          << ", " << static_cast<const void*>(system->C.get()) << ", " << static_cast<const void*>(system->D.get());
+    }
+    out << "\n";
   }
-  if (!initial || !psi || !A || !B || !C || !D) {
+  if (!initial || !psi || (system && (!system->A || !system->B || !system->C || !system->D))) {
     error_line("Blad: nieudana rezerwacja blokow pamieci dla funkcji falowej\n\n");
     return false;
   }
@@ -161,11 +197,14 @@ bool wavefunction::allocate_arrays() {
   }
   clear_block(initial, count + 1);
   clear_block(psi, count + 1);
-  clear_block(A, count);
-  clear_block(B, count);
-  clear_block(C, count);
-  clear_block(D, count);
   step = 0;
+  return true;
+}
+
+bool wavefunction::create_split_operator() {
+  auto made = std::make_unique<split_operator_propagator>(*this);
+  if (made->status != 0) return false;
+  propagator_ = std::move(made);
   return true;
 }
 

@@ -1,6 +1,6 @@
 // The state of one simulation: the wavefunction on the space grid, the
-// initial state kept for overlaps, the Crank-Nicolson coefficients, the
-// equation of the chosen gauge and the time-dependent quantities of the
+// initial state kept for overlaps, the equation of the chosen gauge, the
+// propagator of the grid's method and the time-dependent quantities of the
 // current time node. Built from the wavefunction parameter file
 // ("1d-psi.par"); advanced by step_forward once per time step.
 #pragma once
@@ -9,18 +9,19 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "parameter_kinds.h"
+#include "quantity_sums.h"
 #include "wavefunction_parameters.h"
 
 class grid_parameters;
 class equation_base;
 class equation_sampler;
 class text_file;
-class dipole_file;
-class population_record;
-class surface_record;
-enum class sampling_mode;
+class propagator;
+class run_record;
+class timed_record;
 
 // A block of complex values from malloc: nothing touches its memory until
 // the grid size has been checked.
@@ -43,18 +44,19 @@ class wavefunction : public wavefunction_parameters {
 
   void set_message_level(int level) { message_level = level; }
 
-  // One Crank-Nicolson step (propagation.cpp): solves the prepared system,
-  // writes the snapshots due, computes and records the quantities, prepares
-  // the next system. Returns the solver's code, also kept in status.
+  // One time step (propagation.cpp): the propagator carries the state to
+  // the next time node, then the snapshots due are written, the quantities
+  // computed and recorded, and the propagator prepares the next step.
+  // Returns the propagator's code (0 good), also kept in status.
   int step_forward();
 
   // Time at the current step counter, then norm, overlap and mean position.
   void get_quantities(double& time, double& norm_out, double& overlap_out, double& position_out) const;
   // Writes the current array in the wavefunction file format.
   void save_wavefunction(const std::string& name) const;
-  // Closes the records kept open through the run (the time-quantities file,
-  // the dipole, population and surface records) and puts them under their names; a failure sets
-  // write_failed.
+  // Closes the records kept through the run (the dipole record, the
+  // time-quantities file; see run_record.h) and puts them under their
+  // names; a failure sets write_failed.
   void close_records();
 
   // The quantities of the current array (outputs.cpp); each stores and
@@ -69,7 +71,7 @@ class wavefunction : public wavefunction_parameters {
   void write_plot_file(const std::string& name);  // also records last_plot_file
   void write_wavefunction_file(const std::string& name) const;
   bool write_fft_file(const std::string& name) const;  // false when N-1 is not 2^m
-  void write_timed_line() const;  // creates the file with its header at step 0
+  void write_timed_line() const;  // the time-quantities record's line of the node
   void print_step_line() const;
 
   // "00007" below 10000, the plain number from there on.
@@ -87,9 +89,6 @@ class wavefunction : public wavefunction_parameters {
   int step = 0;                // time node of the next state to be computed
   const grid_parameters& grid;
   std::unique_ptr<equation_base> equation;
-  // Super-, main and sub-diagonal and right-hand side of the next system,
-  // filled only when that system goes to solve_tridiagonal (see below).
-  complex_array A, B, C, D;
   double norm = 0;
   double overlap = 0;
   double projection = 0;
@@ -103,12 +102,18 @@ class wavefunction : public wavefunction_parameters {
   // Set when the projection file was refused, after its error line.
   bool input_refused = false;
 
- private:
-  // Closes a result file; on failure reports it (the first time) and sets
-  // write_failed. Returns true when the file is complete under its name.
+  // The equation's coefficients on the grid; there once the construction
+  // has got past the equation.
+  equation_sampler& sampler() const { return *sampler_; }
+
+  // For the result files: the first failure of the run prints its error
+  // line with the file's name; every failure sets write_failed.
+  void report_write_failure(const std::string& name) const;
+  // Closes a result file; on failure reports it. Returns true when the file
+  // is complete under its name.
   bool finish(text_file& file, const std::string& name) const;
-  // The time node's values of the time-quantities line.
-  void put_timed_values(text_file& file) const;
+
+ private:
   int read_parameter_file();
   void print_parameter_summary() const;
   bool allocate_arrays();
@@ -116,11 +121,13 @@ class wavefunction : public wavefunction_parameters {
   bool fill_initial_state();
   void compute_quantities();
   void write_snapshot_files();
-  // The system of the transition from t_j to t_(j+1) (propagation.cpp):
-  // prepare_transition eliminates it when it can, else builds it into A..D
-  // with prepare_coefficients.
-  void prepare_transition(int j);
-  void prepare_coefficients(int j);
+  // Makes the run's records and hands them time node 0 (wavefunction.cpp);
+  // false when one could not be created.
+  bool open_records();
+  // Hands the current node to a new record and adds it to the list.
+  void start_record(std::unique_ptr<run_record> record);
+  // Makes the propagator of the grid's method (wavefunction.cpp).
+  bool create_split_operator();
   // Sum of conj(phi_i) G(x_i,t) psi_i over the interior nodes.
   std::complex<double> gauge_product(const std::complex<double>* phi) const;
 
@@ -129,40 +136,16 @@ class wavefunction : public wavefunction_parameters {
   // sampler, as the overlaps do.
   friend class population_record;
 
-  // The fused time step (fused_sweep.cpp). At the levels without dumps
-  // (0 and above) the next system is eliminated row by row while it is built, into the rows X, Y
-  // (f[i] = X[i-1] f[i-1] + Y[i-1]); the next step then only substitutes,
-  // and sums the quantities of the new state in the same pass. The dumps,
-  // and a system that the solver must report on (a zero right-hand side or
-  // pivot), take the straightforward way through A..D and solve_tridiagonal,
-  // with the same arithmetic and therefore the same results.
-  struct quantity_sums {
-    bool summed = false;  // false: the state came from solve_tridiagonal
-    long double norm = 0, position = 0, overlap_re = 0, overlap_im = 0;
-  };
-  bool eliminate_transition(int j);  // false when the system must go to the solver
-  template <sampling_mode Mode>
-  bool eliminate_rows();
-  quantity_sums substitute_and_sum();
-  // G: the gauge phases of the time node, or null where they are all 1.
-  template <bool WithPhase>
-  void substitute_rows(quantity_sums& sums, const std::complex<double>* G);
   // Stores and prints the quantities from the sums (quantities.cpp).
   void record_quantities(const quantity_sums& sums);
   double record_norm(long double sum);
   double record_mean_position(long double sum);
   double record_overlap(std::complex<double> S);
-  bool transition_eliminated_ = false;
-  complex_array X_, Y_;
+  std::unique_ptr<propagator> propagator_;
   // The state read for the projection: allocated with the other storage,
   // filled anew at every step.
   std::unique_ptr<std::complex<double>[]> projection_state_;
-  // The dipole record, when the equation asks for it.
-  std::unique_ptr<dipole_file> dipole_;
-  // The population record, when the parameter file asks for it.
-  std::unique_ptr<population_record> populations_;
-  // The surface record, when the parameter file asks for it.
-  std::unique_ptr<surface_record> surface_;
-  // "1d-timed.dat" kept open after step 0 for the lines of the later steps.
-  mutable std::unique_ptr<text_file> timed_file_;
+  // The records, in the order they take each time node (run_record.h).
+  std::vector<std::unique_ptr<run_record>> records_;
+  timed_record* timed_ = nullptr;  // the time-quantities record, in records_
 };

@@ -31,6 +31,12 @@ std::string_view parameter_text::token(int index) const {
 }
 
 void parameter_text::replace_token(int index, std::string_view replacement) {
+  if (index == token_count() && !spans_.empty()) {
+    const span& last = spans_.back();
+    text_.insert(last.begin + last.length, " " + std::string(replacement));
+    split();
+    return;
+  }
   const span& s = spans_.at(static_cast<std::size_t>(index));
   text_.replace(s.begin, s.length, replacement);
   split();

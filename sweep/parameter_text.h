@@ -16,7 +16,9 @@ class parameter_text {
   // Number of whitespace-separated tokens, the way the readers split them.
   int token_count() const { return static_cast<int>(spans_.size()); }
   std::string_view token(int index) const;
-  // Replaces the token's characters; the text around it is kept.
+  // Replaces the token's characters; the text around it is kept. An index
+  // one past the last token adds the token on the last token's line (an
+  // optional token that the file leaves out).
   void replace_token(int index, std::string_view replacement);
 
   const std::string& text() const { return text_; }

@@ -87,7 +87,8 @@ bool plan_runs(const parameter_set& base, std::vector<sweep_axis> axes, bool zip
   std::vector<std::vector<std::string>> tokens(axes.size());
   for (std::size_t a = 0; a < axes.size(); ++a) {
     const parameter_key& key = axes[a].key;
-    if (key.token >= base[static_cast<int>(key.file)].token_count()) {
+    // The token just after a file's last one may be added (an optional one).
+    if (key.token > base[static_cast<int>(key.file)].token_count()) {
       error = std::string("w pliku ") + set_file_name(key.file) + " brak wartosci klucza " + key.name;
       return false;
     }

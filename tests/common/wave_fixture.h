@@ -32,11 +32,13 @@ struct grid_file {
   double xmin = -10, xmax = 10;
   int tdim = 10;
   double tmin = 0, dt = 0.01;
+  int metoda_propagacji = -1;  // the propagation method, an 8th token; left out when negative
   std::string text() const {
-    return parameter_file_text(parameter_file_kind::grid,
-                               token_texts{{"ver", "1"}, {"xdim", token_text(xdim)}, {"xmin", token_text(xmin)},
-                                           {"xmax", token_text(xmax)}, {"tdim", token_text(tdim)},
-                                           {"tmin", token_text(tmin)}, {"dt", token_text(dt)}});
+    token_texts texts{{"ver", "1"}, {"xdim", token_text(xdim)}, {"xmin", token_text(xmin)},
+                      {"xmax", token_text(xmax)}, {"tdim", token_text(tdim)},
+                      {"tmin", token_text(tmin)}, {"dt", token_text(dt)}};
+    if (metoda_propagacji >= 0) texts["metoda_propagacji"] = token_text(metoda_propagacji);
+    return parameter_file_text(parameter_file_kind::grid, texts);
   }
   void write(const std::string& name = "1d-grid.par") const { std::ofstream(name) << text(); }
 };

@@ -152,7 +152,7 @@ TEST_F(Wavefunction, BadKindAndGaugeFailAfterAllocation) {
   capture.clear();
   wavefunction wave(g, "1d-psi.par", 1);
   EXPECT_EQ(wave.status, 1);
-  EXPECT_NE(wave.D, nullptr);
+  EXPECT_NE(wave.psi, nullptr);
   EXPECT_EQ(wave.equation, nullptr);
   EXPECT_EQ(capture.messages(), "Inicjacja funkcji falowej (wymiar sieci: 64, gauss, zle okreslone cechowanie hamiltonianu)...\n");
   EXPECT_EQ(capture.errors(), "\n\t*** Blad: zle okreslone cechowanie hamiltonianu\n");

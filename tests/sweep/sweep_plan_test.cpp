@@ -141,6 +141,25 @@ TEST(SweepPlan, EveryKeyRoundTripsThroughTheCoreReaders) {
   EXPECT_EQ(wave.rzutuj_na_plik, 0);
 }
 
+// The propagation method is an optional last token of the grid file: a file
+// without it gets it after its last token, before any notes.
+TEST(SweepPlan, TheOptionalMethodTokenIsAddedWhereTheFileLeavesItOut) {
+  core_capture capture;
+  std::vector<sweep_axis> axes;
+  std::string error;
+  ASSERT_TRUE(parse_axes({"metoda_propagacji=1"}, axes, error)) << error;
+  sweep_plan plan;
+  parameter_set base = base_set();
+  base[0] = parameter_text("1\n64  -10  10\n20  0  0.01\n");
+  ASSERT_TRUE(plan_runs(base, axes, false, plan, error)) << error;
+  EXPECT_EQ(plan.runs[0].files[0].text(), "1\n64  -10  10\n20  0  0.01 1\n");
+  write_set(plan.runs[0].files);
+  EXPECT_EQ(grid_parameters("1d-grid.par", 2).metoda_propagacji, 1);
+  base[0] = parameter_text("1\n64  -10  10\n20  0\n");
+  EXPECT_FALSE(plan_runs(base, axes, false, plan, error));
+  EXPECT_EQ(error, "w pliku 1d-grid.par brak wartosci klucza metoda_propagacji");
+}
+
 // Shortest texts still read back to the very same double.
 TEST(SweepPlan, RealValuesReadBackBitForBit) {
   const sweep_plan plan = plan_for({"Eo=log:1e-3:1e-1:7"});
