@@ -160,14 +160,16 @@ TEST_F(TableReaders, EquationTailIsOptionalButTheRestIsRequired) {
 
   core_capture::write_file("e.par", required + "0 1\n1\nv.txt\nE.txt\n1\n");
   equation_dE full("e.par", grid, 2);
-  EXPECT_EQ(full.status, 0);
+  // Read whole: the potential file is then refused for a kind other than 4.
+  EXPECT_EQ(full.status, 1);
   EXPECT_EQ(full.v_save, 0);
   EXPECT_EQ(full.e_save, 1);
   EXPECT_EQ(full.d_save, 1);
   EXPECT_EQ(full.plik_potencjalu, "v.txt");
   EXPECT_EQ(full.plik_pola, "E.txt");
   EXPECT_EQ(full.pole_z_A, 1);
-  EXPECT_EQ(capture.errors(), "");
+  EXPECT_EQ(capture.errors(), "\n\t*** Blad: plik potencjalu podany, a typ potencjalu nie jest 4 (e.par)\n\n");
+  capture.clear();
 
   core_capture::write_file("e.par", required.substr(0, required.size() - 3));  // no nieliniowosc_SN
   equation_dE cut("e.par", grid, 2);

@@ -194,9 +194,9 @@ TEST_F(SplitOperator, UnknownMethodIsRefusedAndTheSummaryNamesTheMethod) {
   EXPECT_NE(capture.messages().find("dt=0.01\nMetoda propagacji: split-operator (Fourier)\n"), std::string::npos);
 }
 
-// The harmonic oscillator's levels n + 1/2; the ground state of the
-// soft-core atom as the start of a field-free run: stationary up to the
-// splitting's error.
+// The harmonic oscillator's levels n + 1/2; the soft-core atom's first
+// excited state (initial-state kind 5) as the start of a field-free run:
+// stationary up to the splitting's error.
 TEST_F(SplitOperator, FourierEigenstatesAreTheLevelsAndStationary) {
   const int M = 256;
   const double dx = 24.0 / M;
@@ -206,19 +206,24 @@ TEST_F(SplitOperator, FourierEigenstatesAreTheLevelsAndStationary) {
   for (int n = 0; n < 4; ++n) EXPECT_NEAR(energies[n], n + 0.5, 1e-8) << n;
   EXPECT_EQ(fourier_eigenstates(V.data(), M, dx, M + 1, energies, states), 1);
 
+  // Kind 5 under the split-operator method takes its states from the same
+  // Fourier Hamiltonian: the first excited (odd) state of the soft-core atom.
   grid_values = {256, -40, 40, 10000, 0, 0.005};
   grid_values.metoda_propagacji = 1;
   equation_values.typ_potencjalu = 2;
   equation_values.Vo = -1;
   equation_values.a = 1;
-  start();
+  psi_values.typ_funkcji_pocz = 5;
+  psi_values.n = 2;
+  start(0);
   for (int i = 0; i < M; ++i) V[i] = static_cast<double>(wave->equation->potential(static_cast<double>(grid->x(i + 1)), 0));
   ASSERT_EQ(fourier_eigenstates(V.data(), M, grid->dx, 2, energies, states), 0);
-  double sum = 0;
-  for (int i = 0; i < M; ++i) sum += states[M + i] * states[M + i];
-  EXPECT_NEAR(sum, 1, 1e-12);
-  EXPECT_GT(states[M / 2], 0);
-  for (int i = 0; i < M; ++i) wave->initial[i + 1] = wave->psi[i + 1] = states[i];
+  EXPECT_NE(capture.messages().find("Stan wlasny siatki: Energia stanu E[n=2]="), std::string::npos);
+  for (int i = 0; i < M; ++i) EXPECT_NEAR(wave->psi[i + 1].real(), states[M + i], 1e-12) << i;
+  // Odd: the two halves mirror each other with opposite signs.
+  const int i = M / 2 - 10, mirror = M + 1 - i;
+  EXPECT_GT(std::abs(wave->psi[i].real()), 1e-3);
+  EXPECT_NEAR(wave->psi[i].real(), -wave->psi[mirror].real(), 1e-9);
   run(grid_values.tdim);
   EXPECT_NEAR(wave->norm, 1, 1e-10);
   EXPECT_NEAR(wave->overlap, 1, 1e-10);

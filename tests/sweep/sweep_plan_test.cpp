@@ -76,10 +76,10 @@ TEST(SweepPlan, WholeNumberKeysRefuseFractions) {
   EXPECT_NE(plan_error({"Eo=1,2", "w=1"}, true).find("--zip"), std::string::npos);
 }
 
-// The optional tail tokens are keys too; a base file that leaves one out
-// cannot have it set.
+// The optional tail tokens are keys too; a base file that stops more than
+// one token before one cannot have it set.
 TEST(SweepPlan, OptionalTailTokensAreKeysWhereTheBaseCarriesThem) {
-  EXPECT_NE(plan_error({"d_save=1"}).find("w pliku 1d-eq.par brak wartosci klucza d_save"), std::string::npos);
+  EXPECT_NE(plan_error({"pole_z_A=1"}).find("w pliku 1d-eq.par brak wartosci klucza pole_z_A"), std::string::npos);
   std::vector<sweep_axis> axes;
   std::string error;
   sweep_plan plan;
