@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "dipole_series.h"
+#include "equation_dE.h"
 #include "file_names.h"
+#include "grid_parameters.h"
 #include "harmonic_power.h"
 #include "laser_parameters.h"
 #include "run_summary.h"
@@ -15,6 +17,18 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const populations_file = "1d-populations.dat";
+
+// The carrier frequency w and the dipole switch d_save of a set, through
+// the core's own readers of its grid and equation files.
+bool equation_values(const fs::path& folder, double& w, int& d_save) {
+  const grid_parameters grid((folder / file_name(grid_file_name)).string(), 2);
+  if (grid.status != 0) return false;
+  const equation_dE equation((folder / file_name(equation_file_name)).string(), grid, 2);
+  if (equation.status != 0) return false;
+  w = equation.w;
+  d_save = equation.d_save;
+  return true;
+}
 
 // The numbers of the last data line of a '#'-headed column file.
 bool last_data_line(const fs::path& file, std::vector<double>& columns, std::string& error) {
@@ -53,9 +67,12 @@ bool add_harmonics(const fs::path& folder, double cutoff, observable_set& observ
     error = "nie mozna odczytac zapisu dipola " + file.string();
     return false;
   }
-  std::ifstream equation(folder / file_name(equation_file_name));
   double w = 0;
-  for (int token = 0; token <= 6 && equation >> w; ++token) {}
+  int d_save = 0;
+  if (!equation_values(folder, w, d_save)) {
+    error = "nie mozna odczytac parametrow rownania z " + folder.string();
+    return false;
+  }
   const harmonic_spectrum spectrum =
       power_spectrum(std::move(series), spectrum_form::acceleration, spectrum_window::hann, std::fabs(w));
   const std::vector<double> heights = harmonic_heights(spectrum.order, spectrum.power, cutoff);
@@ -67,11 +84,9 @@ bool add_harmonics(const fs::path& folder, double cutoff, observable_set& observ
 
 bool harmonic_cutoff(const fs::path& folder, double& cutoff, std::string& error) {
   cutoff = 0;
-  std::ifstream equation(folder / file_name(equation_file_name));
-  double token = 0;
-  int count = 0;
-  while (count < 26 && equation >> token) ++count;
-  if (count < 26 || token != 1) return true;  // no dipole record
+  double w = 0;
+  int d_save = 0;
+  if (!equation_values(folder, w, d_save) || d_save != 1) return true;  // no dipole record
   const std::string names[3] = {file_name(grid_file_name), file_name(equation_file_name),
                                 file_name(wavefunction_file_name)};
   for (int f = 0; f < 3; ++f) set_file_name(static_cast<file_name_index>(f), (folder / names[f]).string());
