@@ -93,6 +93,15 @@ split_operator_propagator::split_operator_propagator(wavefunction& wave)
     status = 1;
     return;
   }
+  // The split carrier below knows only the field as written out; a pulse
+  // defined by its vector potential that varies in x is not split so.
+  if (carrier_ && equation.pole_z_A == 1) {
+    error_line_with_file(
+        "Blad: metoda split-operator nie obsluguje pola okreslonego przez A (pole_z_A 1) zaleznego od x (k rozne od 0)",
+        equation.name);
+    status = 1;
+    return;
+  }
   if (!make_tables()) {
     error_line("Blad: nieudana rezerwacja blokow pamieci dla funkcji falowej\n\n");
     status = 1;
@@ -159,7 +168,7 @@ split_operator_propagator::field_terms split_operator_propagator::field_at(doubl
   if (velocity_gauge_) return terms;
   const equation_base& e = *wave_.equation;
   if (!carrier_) {
-    terms.slope = static_cast<double>(charge * e.field(0, t));
+    terms.slope = static_cast<double>(e.length_gauge_charge() * e.field(0, t));
     return terms;
   }
   // q x E = x (q Ec + q Eo f(t) cos(phase - k x))

@@ -180,6 +180,16 @@ TEST_F(SplitOperator, VelocityGaugeWithAFieldVaryingInXIsRefused) {
   EXPECT_EQ(capture.errors(),
             "\n\t*** Blad: metoda split-operator nie obsluguje cechowania pA z polem zaleznym od x (k rozne od 0) "
             "(1d-eq.par)\n\n");
+
+  // Nor, in the length gauge, a pulse defined by such an A.
+  psi_values.cechowanie_hamiltonianu = 0;
+  psi_values.write();
+  core_capture::write_file("1d-eq.par", equation_values.text().substr(0, equation_values.text().size() - 1) +
+                                            " 0 brak brak 1\n");
+  capture.clear();
+  wavefunction by_A(g, "1d-psi.par", 2);
+  EXPECT_EQ(by_A.status, 1);
+  EXPECT_NE(capture.errors().find("pole_z_A 1"), std::string::npos) << capture.errors();
 }
 
 TEST_F(SplitOperator, UnknownMethodIsRefusedAndTheSummaryNamesTheMethod) {
