@@ -1,8 +1,6 @@
 #include "convergence_observables.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "dipole_series.h"
 #include "equation_dE.h"
@@ -10,6 +8,7 @@
 #include "grid_parameters.h"
 #include "harmonic_power.h"
 #include "laser_parameters.h"
+#include "result_lines.h"
 #include "run_summary.h"
 
 namespace fs = std::filesystem;
@@ -30,19 +29,22 @@ bool equation_values(const fs::path& folder, double& w, int& d_save) {
   return true;
 }
 
-// The numbers of the last data line of a '#'-headed column file.
+// The numbers of the last data line of a '#'-headed column file, through
+// the core's reader of result lines.
 bool last_data_line(const fs::path& file, std::vector<double>& columns, std::string& error) {
-  std::ifstream in(file);
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty() && line[0] != '#') last = line;
-  columns.clear();
-  std::istringstream fields(last);
-  for (double value; fields >> value;) columns.push_back(value);
-  if (!in.eof() || columns.empty() || !fields.eof()) {
+  std::string last;
+  const bool opened = read_data_lines(file.string(), [&](std::string_view line, std::size_t) {
+    last = line;
+    return true;
+  });
+  columns.assign(last.size() / 2 + 1, 0.0);
+  const int count = parse_numbers(last, columns.data(), static_cast<int>(columns.size()));
+  if (!opened || count <= 0) {
+    columns.clear();
     error = "uszkodzony ostatni wiersz w " + file.string();
     return false;
   }
+  columns.resize(static_cast<std::size_t>(count));
   return true;
 }
 

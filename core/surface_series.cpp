@@ -1,27 +1,24 @@
 #include "surface_series.h"
 
-#include <charconv>
 #include <cmath>
-#include <fstream>
 
 #include "messages.h"
+#include "result_lines.h"
 
 namespace {
 
 constexpr int columns = 11;
 
-// The numbers of one line; false when there are not exactly `columns` of them.
-bool parse_line(const std::string& line, double* values) {
-  const char* at = line.data();
-  const char* end = at + line.size();
+// The numbers of one line; false when there are not exactly `columns`
+// finite ones.
+bool parse_line(std::string_view line, double* values) {
+  double numbers[columns + 1];
+  if (parse_numbers(line, numbers, columns + 1) != columns) return false;
   for (int c = 0; c < columns; ++c) {
-    while (at < end && (*at == ' ' || *at == '\t')) ++at;
-    const auto result = std::from_chars(at, end, values[c]);
-    if (result.ec != std::errc() || !std::isfinite(values[c])) return false;
-    at = result.ptr;
+    if (!std::isfinite(numbers[c])) return false;
+    values[c] = numbers[c];
   }
-  while (at < end && (*at == ' ' || *at == '\t' || *at == '\r')) ++at;
-  return at == end;
+  return true;
 }
 
 bool evenly_spaced(const std::vector<double>& t, double& dt) {
@@ -38,20 +35,12 @@ bool evenly_spaced(const std::vector<double>& t, double& dt) {
 
 int read_surface_series(const std::string& name, surface_series& series) {
   series = surface_series{};
-  std::ifstream file(name);
-  if (!file.is_open() || !regular_file(name)) {
-    error_line_with_file("Blad: brak zapisu na powierzchniach (powierzchnia_R w 1d-psi.par)", name);
-    return 1;
-  }
-  std::string line;
-  double v[columns];
-  std::size_t number = 0;
-  while (std::getline(file, line)) {
-    ++number;
-    if (line.empty() || line[0] == '#') continue;
+  std::size_t bad_line = 0;
+  const auto take = [&](std::string_view line, std::size_t number) {
+    double v[columns];
     if (!parse_line(line, v)) {
-      error_line_with_file("Blad: nieprawidlowa linia " + std::to_string(number) + " zapisu na powierzchniach", name);
-      return 1;
+      bad_line = number;
+      return false;
     }
     series.t.push_back(v[0]);
     series.A.push_back(v[1]);
@@ -60,6 +49,15 @@ int read_surface_series(const std::string& name, surface_series& series) {
     series.left_slope.emplace_back(v[5], v[6]);
     series.right.emplace_back(v[7], v[8]);
     series.right_slope.emplace_back(v[9], v[10]);
+    return true;
+  };
+  if (!regular_file(name) || !read_data_lines(name, take)) {
+    error_line_with_file("Blad: brak zapisu na powierzchniach (powierzchnia_R w 1d-psi.par)", name);
+    return 1;
+  }
+  if (bad_line != 0) {
+    error_line_with_file("Blad: nieprawidlowa linia " + std::to_string(bad_line) + " zapisu na powierzchniach", name);
+    return 1;
   }
   if (series.size() < fewest_surface_nodes) {
     error_line_with_file("Blad: za malo wezlow czasowych w zapisie na powierzchniach (" +
