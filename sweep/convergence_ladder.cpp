@@ -2,14 +2,21 @@
 
 #include <cmath>
 
+#include "parameter_table.h"
 #include "value_list.h"
 
 namespace {
 
-// Token positions in the grid and wavefunction files.
-constexpr int xdim_token = 1, tdim_token = 4, dt_token = 6, method_token = 7;
-constexpr int initial_kind_token = 1, first_snapshot_token = 7, offset_token = 10, projection_token = 12;
-constexpr int grid_token_count = 7;
+// Token positions in the grid and wavefunction files (0 the version), from
+// the core's table of the parameter files.
+int grid_position(const char* key) { return parameter_position(parameter_file_kind::grid, key); }
+int psi_position(const char* key) { return parameter_position(parameter_file_kind::wavefunction, key); }
+const int xdim_token = grid_position("xdim"), tdim_token = grid_position("tdim"), dt_token = grid_position("dt"),
+          method_token = grid_position("metoda_propagacji");
+const int initial_kind_token = psi_position("typ_funkcji_pocz"),
+          first_snapshot_token = psi_position("co_ile_krokow_zapis_wykresu"),
+          offset_token = psi_position("przesuniecie"), projection_token = psi_position("rzutuj_na_plik");
+const int grid_token_count = required_token_count(parameter_file_kind::grid) + 1;  // with the version
 constexpr int file_initial_state = 0;
 
 double token_number(const parameter_text& text, int index) {
