@@ -221,12 +221,18 @@ bool equation_base::save_field(const std::string& file_name) const {
   if (!announce_save(e_save != 0, "Zapisanie pola E(t,0)", "Zapisuje pole E(t,0)", file_name)) return true;
   text_file out(file_name);
   out << "#E(0,t)\n#" << summary_line(grid) << "#\n#t E(0,t) f(t)\n";
+  // A field from a table has no envelope of its own: f is 1 over the
+  // table's times, where it acts, and 0 outside them.
+  const auto shown_envelope = [this](double t) -> long double {
+    if (!field_table) return envelope(t);
+    return t >= field_table->first() && t <= field_table->last() ? 1 : 0;
+  };
   // The first and the last time of the run are left out.
   for (int j = 1; j < grid.tdim; ++j) {
     const double t = static_cast<double>(grid.t(j));
     out.number(t) << "  ";
     out.number(static_cast<double>(field(0, t))) << "  ";
-    out.number(static_cast<double>(envelope(t))) << "\n";
+    out.number(static_cast<double>(shown_envelope(t))) << "\n";
   }
   return closed_whole(out, file_name);
 }

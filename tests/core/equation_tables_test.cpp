@@ -132,8 +132,9 @@ TEST_F(Tables, OneTabulatedPulseActsAlikeInBothGauges) {
 }
 
 TEST_F(Tables, FieldFileAndDipoleForceFollowTheTable) {
-  // E(t) = t (t - 4) on 0..4: the field file shows it, no field after it,
-  // and the dipole record's force is that of each gauge's convention.
+  // E(t) = t (t - 4) on 0..4: the field file shows it, no field after it
+  // (f = 1 over the table, 0 after it, not the built-in envelope), and the
+  // dipole record's force is that of each gauge's convention.
   grid_values = {64, -8, 8, 50, 0, 0.1};
   equation_values.e_save = 1;
   write_table("parabola.dat", 0, 4, 401, [](double t) { return t * (t - 4); });
@@ -143,7 +144,10 @@ TEST_F(Tables, FieldFileAndDipoleForceFollowTheTable) {
     ASSERT_EQ(wave->status, 0) << capture.errors();
     const auto rows = data_rows("e(t).dat");
     ASSERT_EQ(rows.size(), 49u);
-    for (const auto& row : rows) EXPECT_NEAR(row[1], row[0] <= 4 ? row[0] * (row[0] - 4) : 0, 1e-5) << row[0];
+    for (const auto& row : rows) {
+      EXPECT_NEAR(row[1], row[0] <= 4 ? row[0] * (row[0] - 4) : 0, 1e-5) << row[0];
+      EXPECT_EQ(row[2], row[0] <= 4 ? 1 : 0) << row[0];
+    }
     const double force = static_cast<double>(dipole_file::field_force(*wave->equation, 1.5));
     EXPECT_NEAR(force, gauge == 0 ? -3.75 : 3.75, 1e-6) << gauge;
   }
