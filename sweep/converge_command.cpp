@@ -11,9 +11,10 @@
 #include "convergence_ladder.h"
 #include "convergence_observables.h"
 #include "convergence_report.h"
+#include "gnuplot_runner.h"
 #include "make_command.h"
 #include "messages.h"
-#include "process.h"
+#include "parameter_table.h"
 #include "run_command.h"
 #include "run_state.h"
 #include "sweep.h"
@@ -229,28 +230,30 @@ bool analyse_method(const converge_request& request, const std::vector<ladder_ru
 
 ladder_grid base_grid(const ladder_run& base) {
   const parameter_text& grid = base.files[static_cast<int>(parameter_set_file::grid)];
-  double values[7] = {};
-  for (int t = 0; t < 7; ++t) parse_number(grid.token(t), values[t]);
+  const auto value = [&grid](const char* key) {
+    double number = 0;
+    parse_number(grid.token(parameter_position(parameter_file_kind::grid, key)), number);
+    return number;
+  };
   ladder_grid result;
-  result.xdim = static_cast<long>(values[1]);
-  result.tdim = static_cast<long>(values[4]);
-  result.dt = values[6];
-  result.dx = (values[3] - values[2]) / (result.xdim - 1);
+  result.xdim = static_cast<long>(value("xdim"));
+  result.tdim = static_cast<long>(value("tdim"));
+  result.dt = value("dt");
+  result.dx = (value("xmax") - value("xmin")) / static_cast<double>(result.xdim - 1);
   return result;
 }
 
-// Writes convergence.dat and draws convergence.png; false after an error line.
+// Writes convergence.dat and draws convergence.png (its script stays as
+// convergence.gp); false after an error line.
 bool write_results(const converge_request& request, const std::vector<method_analysis>& analyses) {
   write_text_file(request.out / "convergence.dat", convergence_file_text(analyses, request.settings));
-  const fs::path png = request.out / "convergence.png", drawing = request.out / "convergence.png.tmp";
-  write_text_file(request.out / "convergence.gp", convergence_plot_script(analyses, request.settings, drawing.string()));
-  if (!program_available("gnuplot") || run_program({"gnuplot", (request.out / "convergence.gp").string()}) != 0 ||
-      !fs::is_regular_file(drawing)) {
-    std::error_code ignored;
-    fs::remove(drawing, ignored);
+  const fs::path png = request.out / "convergence.png", script = request.out / "convergence.gp";
+  write_text_file(script, convergence_plot_script(analyses, request.settings, gnuplot_temporary_name(png.string())));
+  std::string errors;
+  if (!run_gnuplot({script.string()}, "", png.string(), errors)) {
+    error_stream() << errors;
     return fail("gnuplot nie narysowal " + png.string() + " (pakiet gnuplot-nox)") == 0;
   }
-  fs::rename(drawing, png);
   return true;
 }
 
