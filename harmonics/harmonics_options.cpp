@@ -1,10 +1,9 @@
 #include "harmonics_options.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "command_options.h"
 #include "messages.h"
 
 namespace {
@@ -25,11 +24,6 @@ bool parse_form(std::string_view text, spectrum_form& form) {
   return true;
 }
 
-bool parse_ip(std::string_view text, double& ip) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), ip);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(ip) && ip >= 0;
-}
-
 int bad_argument(std::string_view argument) {
   error_line("Blad: nieprawidlowy argument: " + std::string(argument) + " (mirelo-spectrum -h)\n\n");
   return 1;
@@ -44,19 +38,15 @@ int parse_spectrum_options(int argc, const char* const* argv, spectrum_options& 
       options.help = true;
       continue;
     }
-    // The option's name, and its value after '=' or in the next argument.
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
+    const std::string_view name = option_name(argument);
     if (name != "--window" && name != "--form" && name != "--ip") return bad_argument(argument);
     std::string_view value;
-    if (equals != std::string_view::npos) value = argument.substr(equals + 1);
-    else if (i + 1 < argc) value = argv[++i];
-    else return bad_argument(argument);
+    if (!option_value(argc, argv, i, value)) return bad_argument(argument);
 
     bool good = false;
     if (name == "--window") good = parse_window(value, options.window);
     else if (name == "--form") good = parse_form(value, options.form);
-    else good = options.ip_given = parse_ip(value, options.ip);
+    else good = options.ip_given = parse_non_negative(value, options.ip);
     if (!good) return bad_argument(std::string(name) + " " + std::string(value));
   }
   return 0;

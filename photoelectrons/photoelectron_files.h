@@ -5,7 +5,7 @@
 #include <string>
 
 #include "photoelectron_run.h"
-#include "photoelectron_spectrum.h"
+#include "photoelectron_energies.h"
 
 inline const std::string photoelectron_table_name = "photoelectrons.dat";
 inline const std::string photoelectron_picture_name = "photoelectrons.png";

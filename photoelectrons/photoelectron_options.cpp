@@ -1,25 +1,19 @@
 #include "photoelectron_options.h"
 
-#include <charconv>
-#include <cmath>
 #include <string>
 #include <string_view>
 
+#include "command_options.h"
 #include "messages.h"
 
 namespace {
-
-bool parse_value(std::string_view text, double& value) {
-  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-  return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(value) && value >= 0;
-}
 
 int bad_argument(std::string_view argument) {
   error_line("Blad: nieprawidlowy argument: " + std::string(argument) + " (mirelo-photoelectrons -h)\n\n");
   return 1;
 }
 
-double* option_value(std::string_view name, photoelectron_options& options) {
+double* option_field(std::string_view name, photoelectron_options& options) {
   if (name == "--emin") return &options.emin;
   if (name == "--emax") return &options.emax;
   if (name == "--de") return &options.de;
@@ -38,15 +32,12 @@ int parse_photoelectron_options(int argc, const char* const* argv, photoelectron
       options.help = true;
       continue;
     }
-    const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
-    double* value = option_value(name, options);
+    const std::string_view name = option_name(argument);
+    double* value = option_field(name, options);
     if (!value) return bad_argument(argument);
     std::string_view text;
-    if (equals != std::string_view::npos) text = argument.substr(equals + 1);
-    else if (i + 1 < argc) text = argv[++i];
-    else return bad_argument(argument);
-    if (!parse_value(text, *value)) return bad_argument(std::string(name) + " " + std::string(text));
+    if (!option_value(argc, argv, i, text)) return bad_argument(argument);
+    if (!parse_non_negative(text, *value)) return bad_argument(std::string(name) + " " + std::string(text));
     if (name == "--ip") options.ip_given = true;
     if (name == "--end") options.end_given = true;
   }
@@ -66,7 +57,8 @@ void print_photoelectron_help(std::ostream& out) {
          "\t--end     koniec calki po czasie (domyslnie koniec zapisu)\n"
          "\t--window  dlugosc wygaszania cos^2 na koncu calki (domyslnie 0)\n"
          "\t--ip      energia jonizacji; bez niej brana jest energia stanu\n"
-         "\t          poczatkowego (stan studni lub metoda strzalow)\n"
+         "\t          poczatkowego (stan studni, metoda strzalow lub stan\n"
+         "\t          wlasny siatki)\n"
          "\t-h        ten opis\n\n"
          "Maksima ATI: n w - Ip - Up, Up = Eo^2/(4 w^2); zaznaczone tez 2 Up i 10 Up.\n"
          "Potencjal na powierzchni V(R) przyjmowany jest za staly poza nia.\n";

@@ -10,7 +10,7 @@
 #include "photoelectron_files.h"
 #include "photoelectron_options.h"
 #include "photoelectron_run.h"
-#include "photoelectron_spectrum.h"
+#include "photoelectron_energies.h"
 #include "surface_flux.h"
 #include "surface_series.h"
 

@@ -7,7 +7,7 @@
 
 #include "grid_parameters.h"
 #include "photoelectron_run.h"
-#include "photoelectron_spectrum.h"
+#include "photoelectron_energies.h"
 #include "surface_flux.h"
 #include "surface_series.h"
 #include "tridiagonal_eigenstates.h"

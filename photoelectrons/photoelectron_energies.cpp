@@ -1,4 +1,4 @@
-#include "photoelectron_spectrum.h"
+#include "photoelectron_energies.h"
 
 #include <algorithm>
 #include <cmath>
