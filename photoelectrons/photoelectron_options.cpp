@@ -40,6 +40,7 @@ int parse_photoelectron_options(int argc, const char* const* argv, photoelectron
     if (!parse_non_negative(text, *value)) return bad_argument(std::string(name) + " " + std::string(text));
     if (name == "--ip") options.ip_given = true;
     if (name == "--end") options.end_given = true;
+    if (name == "--window") options.window_given = true;
   }
   return 0;
 }
@@ -55,7 +56,8 @@ void print_photoelectron_help(std::ostream& out) {
          "\t--emax    najwieksza energia (domyslnie wieksza z 10.5 Up i 10 w)\n"
          "\t--de      krok energii (domyslnie w/50)\n"
          "\t--end     koniec calki po czasie (domyslnie koniec zapisu)\n"
-         "\t--window  dlugosc wygaszania cos^2 na koncu calki (domyslnie 0)\n"
+         "\t--window  dlugosc wygaszania cos^2 na koncu calki (domyslnie okres\n"
+         "\t          pola 2 pi/w, najwyzej polowa calki; 0: koniec ostry)\n"
          "\t--ip      energia jonizacji; bez niej brana jest energia stanu\n"
          "\t          poczatkowego (stan studni, metoda strzalow lub stan\n"
          "\t          wlasny siatki)\n"

@@ -9,10 +9,12 @@ struct photoelectron_options {
   // Energy range and step; 0 takes the defaults from the laser (see help).
   double emin = 0, emax = 0, de = 0;
   // The time integral ends at the node nearest end_time (the record's end
-  // when not given); its last `window` is faded out by cos^2.
+  // when not given); its last `window` is faded out by cos^2 (one period
+  // of the field when not given).
   double end_time = 0;
   bool end_given = false;
   double window = 0;
+  bool window_given = false;
   bool ip_given = false;
   double ip = 0;
   bool help = false;

@@ -1,5 +1,6 @@
 #include "photoelectrons_main.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <ostream>
@@ -50,7 +51,9 @@ int compute_and_write(const photoelectron_options& options) {
   if (energy_grid(options, run, energy) != 0) return 1;
 
   const double end_time = options.end_given ? options.end_time : series.t.back();
-  const std::vector<double> weights = time_integral_weights(series, end_time, options.window);
+  const double span = std::min(end_time, series.t.back()) - series.t.front();
+  const double window = options.window_given ? options.window : default_taper(run.w, span);
+  const std::vector<double> weights = time_integral_weights(series, end_time, window);
   std::size_t last = weights.size() - 1;
   while (last > 0 && weights[last] == 0) --last;
   warn_if_too_short(run, series.t[last], energy.front());

@@ -108,6 +108,11 @@ std::vector<double> time_integral_weights(const surface_series& series, double e
   return weights;
 }
 
+double default_taper(double w, double span) {
+  const double period = 2 * pi / std::fabs(w);
+  return std::min(period, span / 2);
+}
+
 std::vector<double> momentum_density(const surface_series& series, surface_side side, const std::vector<double>& weights,
                                      double dx, double V_s, const std::vector<double>& k) {
   const std::size_t count = k.size();

@@ -26,6 +26,13 @@ enum class surface_side { left, right };
 // to the node nearest end_time, the last `taper` of it faded out by cos^2.
 std::vector<double> time_integral_weights(const surface_series& series, double end_time, double taper);
 
+// The fade when none is asked for: one period of the field, 2 pi / w, but
+// at most half of the integral's span. A wave still crossing the surface
+// when the integral ends sharply rings into every energy, falling only as
+// 1/E, and would bury the rescattering plateau; a period's fade removes
+// the ringing and moves the spectrum below 2 Up by well under a percent.
+double default_taper(double w, double span);
+
 // |b(k)|^2 / (2 pi) for each canonical momentum k through the surface of
 // one side; psi in the record is normalised to a plain sum, so dx converts
 // it. V_s is the potential at the surface.

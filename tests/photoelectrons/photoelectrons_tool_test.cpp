@@ -135,7 +135,7 @@ TEST_F(Photoelectrons, WarnsWhenTheRunEndedTooEarly) {
   atom.write();
   const double pulse_end = 2 * atom.T1;
   write_record(static_cast<int>((pulse_end + 60) / 0.05));
-  run_tool({"--emin", "0.01", "--emax", "0.5", "--de", "0.01"});
+  run_tool({"--emin", "0.01", "--emax", "0.5", "--de", "0.01", "--window", "0"});
   // R / 59.94 = 0.5005: E = 0.1253 + V(R) = 0.1253 - 1/sqrt(902) = 0.092
   const std::string errors = capture.errors();
   ASSERT_NE(errors.find("za wczesnie"), std::string::npos) << errors;
@@ -149,6 +149,41 @@ TEST_F(Photoelectrons, WarnsWhenTheRunEndedTooEarly) {
     EXPECT_TRUE(std::ifstream("photoelectrons.png").good());
     EXPECT_EQ(data_rows("photoelectrons.dat").size(), 41u);
   }
+}
+
+// A wave that sets in smoothly and is still crossing the surfaces when the
+// record ends: a sharp end of the time integral rings into every energy,
+// falling only as 1/E; the fade over one period of the field, taken when no
+// window is asked for, removes that ringing.
+TEST_F(Photoelectrons, ByDefaultTheIntegralsEndIsFadedOut) {
+  if (std::system("command -v gnuplot >/dev/null 2>&1") != 0) GTEST_SKIP() << "gnuplot is not installed";
+  atom.write();
+  {
+    std::ofstream out("1d-surface.dat");
+    out << "#zapis\n#\n#\n#t ...\n" << std::setprecision(17);
+    const double rise = 100;
+    for (int j = 0; j * 0.05 < 4 * atom.T1; ++j) {
+      const double t = j * 0.05, s = t < rise ? std::sin(1.5707963 * t / rise) : 1;
+      const cplx psi = 1e-3 * s * s * std::exp(cplx(0, -0.3 * t)), slope = cplx(0, 0.8) * psi;
+      out << t << "  0  0  " << psi.real() << "  " << psi.imag() << "  " << -slope.real() << "  " << -slope.imag()
+          << "  " << psi.real() << "  " << psi.imag() << "  " << slope.real() << "  " << slope.imag() << "\n";
+    }
+  }
+  auto far_part = [&](std::vector<const char*> extra) {
+    std::vector<const char*> arguments = {"--emin", "0.01", "--emax", "3", "--de", "0.01"};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    EXPECT_EQ(run_tool(arguments), 0) << capture.errors();
+    double far = 0;
+    for (const auto& row : data_rows("photoelectrons.dat"))
+      if (row[0] > 2) far += row[3];
+    return far;
+  };
+  const double sharp = far_part({"--window", "0"});
+  const double faded = far_part({});
+  const double by_hand = far_part({"--window", "55.115661"});
+  EXPECT_GT(sharp, 0);
+  EXPECT_LT(faded, 1e-3 * sharp);
+  EXPECT_NEAR(faded, by_hand, 1e-6 * sharp);
 }
 
 }  // namespace
