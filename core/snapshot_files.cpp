@@ -2,18 +2,21 @@
 
 #include <fstream>
 
+#include "plot_points.h"
 #include "result_lines.h"
 
 bool read_plot_snapshot(const std::string& name, plot_snapshot& snapshot) {
   snapshot = plot_snapshot{};
-  return read_data_lines(name, [&](std::string_view line, std::size_t) {
-    double numbers[2];
-    if (parse_numbers(line, numbers, 2) == 2) {
-      snapshot.x.push_back(numbers[0]);
-      snapshot.value.push_back(numbers[1]);
-    }
-    return true;
-  });
+  std::ifstream file(name);
+  if (!file) return false;
+  plot_points points(file, 2);
+  long long index = 0;
+  double x = 0, value = 0;
+  while (points.next(index, x, value)) {
+    snapshot.x.push_back(x);
+    snapshot.value.push_back(value);
+  }
+  return true;
 }
 
 bool read_fft_snapshot(const std::string& name, fft_snapshot& snapshot) {

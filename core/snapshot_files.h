@@ -16,8 +16,9 @@ struct fft_snapshot {
   std::vector<double> ends;  // -pi/dx and pi/dx
 };
 
-// False when the file cannot be opened. Lines that are not two numbers
-// (plot) or one or two numbers (FFT) are passed over.
+// False when the file cannot be opened. A plot file is read as plot_points
+// reads it; in an FFT file lines that are not one or two numbers are passed
+// over.
 bool read_plot_snapshot(const std::string& name, plot_snapshot& snapshot);
 bool read_fft_snapshot(const std::string& name, fft_snapshot& snapshot);
 

@@ -3,16 +3,12 @@
 #include <QFile>
 #include <QString>
 
-#include <algorithm>
 #include <fstream>
-#include <istream>
-#include <locale>
-#include <sstream>
-#include <string>
 
 #include "dialogs.h"
 #include "fatal_ending.h"
 #include "messages.h"
+#include "plot_points.h"
 
 namespace {
 
@@ -38,36 +34,17 @@ class point_store {
 
 column_file_reading read_column_file(std::istream& file, int columns, std::vector<double>& data,
                                      int point_count) {
-  file.imbue(std::locale::classic());
   column_file_reading result;
   point_store store(data, point_count, result);
-
-  std::string line;
-  while (std::getline(file, line)) {
-    if (line.starts_with('#')) continue;
-    const std::size_t space = line.find(' ');
-    std::istringstream point(space == std::string::npos ? std::string() : line.substr(space));
-    point.imbue(std::locale::classic());
-    if (double value; point >> value) {
+  plot_points points(file, columns);
+  long long i = 0;
+  double x = 0, value = 0;
+  while (points.next(i, x, value)) {
+    // The first point takes no part in the range once a second one is read.
+    if (i <= 2) {
       result.has_values = true;
       result.maximum = result.minimum = value;
-      result.maximum_index = 1;
-      store.put(1, value);
-    }
-    break;
-  }
-
-  // The value is the second number of a group; the others are only read.
-  double numbers[8];
-  const int count = std::clamp(columns, 2, 8);
-  for (long long i = 2;; ++i) {
-    for (int c = 0; c < count; ++c)
-      if (!(file >> numbers[c])) return result;
-    const double value = numbers[1];
-    if (i == 2) {
-      result.has_values = true;
-      result.maximum = result.minimum = value;
-      result.maximum_index = 2;
+      result.maximum_index = i;
     }
     store.put(i, value);
     if (value > result.maximum) {
@@ -76,6 +53,7 @@ column_file_reading read_column_file(std::istream& file, int columns, std::vecto
     }
     if (value < result.minimum) result.minimum = value;
   }
+  return result;
 }
 
 bool open_column_file(std::ifstream& file, const QString& name, const QString& text) {

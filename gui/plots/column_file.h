@@ -1,8 +1,7 @@
-// The column files the core writes for the plot windows: header lines that
-// begin with "#", then one point per line, the point's x first and its value
-// second. A squared-modulus plot file has two columns (x, |psi|^2), the
-// potential file four (x, V, Re U, Im U). Both windows and the step handler
-// read them through this one reader.
+// What the plot windows take from the core's column files (plot_points):
+// the values stored by point number and their range. A squared-modulus plot
+// file has two columns (x, |psi|^2), the potential file four (x, V, Re U,
+// Im U). Both windows and the step handler read them through this one reader.
 #pragma once
 
 #include <iosfwd>
@@ -19,11 +18,8 @@ struct column_file_reading {
   int surplus = 0;              // points beyond point_count, not stored
 };
 
-// Reads the points' values into data, point i at index i (from 1). Header
-// lines are skipped whole, however long; in the first other line the value
-// is the number after its first space. From the second point on the file is
-// read as whitespace-separated groups of `columns` numbers, up to the first
-// group that is not complete. A point beyond point_count is counted as
+// Reads the points' values into data, point i at index i (from 1), as
+// plot_points finds them. A point beyond point_count is counted as
 // surplus and not stored; nothing is stored beyond the array either (a
 // failed allocation leaves it empty). The maximum and minimum cover the
 // points from the second on, surplus ones included; without any such point

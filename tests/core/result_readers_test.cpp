@@ -6,6 +6,7 @@
 #include "core_capture.h"
 #include "dipole_record_reader.h"
 #include "result_lines.h"
+#include "snapshot_files.h"
 #include "time_quantities_file.h"
 #include "wave_fixture.h"
 
@@ -84,6 +85,24 @@ TEST_F(ResultReaders, TimeQuantitiesOfARun) {
   EXPECT_TRUE(quantities.has_projection);
   ASSERT_EQ(quantities.projection.size(), 3u);
   EXPECT_NEAR(quantities.projection[0], quantities.overlap[0], 1e-6);
+}
+
+// The first plot snapshot of a run reads back as the grid's nodes and
+// |psi|^2 dx, whose sum is dx for the plainly normalised state.
+TEST_F(ResultReaders, PlotSnapshotOfARun) {
+  run(1);
+  plot_snapshot plot;
+  ASSERT_TRUE(read_plot_snapshot("plt00000.dat", plot));
+  ASSERT_EQ(plot.x.size(), static_cast<std::size_t>(grid_values.xdim));
+  ASSERT_EQ(plot.value.size(), plot.x.size());
+  const double dx = (grid_values.xmax - grid_values.xmin) / (grid_values.xdim - 1);
+  double sum = 0;
+  for (std::size_t i = 0; i < plot.x.size(); ++i) {
+    EXPECT_NEAR(plot.x[i], grid_values.xmin + static_cast<double>(i) * dx, 1e-4) << i;  // x has six digits
+    sum += plot.value[i];
+  }
+  EXPECT_NEAR(sum, dx, 1e-6 * dx);
+  EXPECT_FALSE(read_plot_snapshot("plt99999.dat", plot));
 }
 
 TEST_F(ResultReaders, TimeQuantitiesFaults) {
