@@ -3,12 +3,9 @@
 # (a synthetic record: three harmonics of w = 0.057 at dt = 0.05): reading,
 # transform, spectrum.dat and spectrum.png. Target: under a second.
 set -euo pipefail
-build_dir="${BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build}"
+source "$(dirname "$0")/scratch_folder.bash"
 program="$build_dir/harmonics/mirelo-spectrum"
-[ -x "$program" ] || { echo "brak programu $program"; exit 1; }
-folder="$(mktemp -d)"
-trap 'rm -rf "$folder"' EXIT
-cd "$folder"
+require_program "$program"
 printf '1\n1024 -100 100\n999999 0 0.05\n' > 1d-grid.par
 printf '1\n2 -1 1.4142135623730951\n0 0.05 0.057 0 0\n0 0 0\n0 0 0\n0\n0 0 0\n0 1 1\n0\n0 0 1\n' > 1d-eq.par
 printf '1\n3 brak\n0 1 0 1\n0 0 0 0\n0\n0 brak\n' > 1d-psi.par

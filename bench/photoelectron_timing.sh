@@ -6,13 +6,10 @@
 # second. Then the cost of the record in a run at 4096 points: mirelo with
 # and without the surfaces. Target: at most 5 % more.
 set -euo pipefail
-build_dir="${BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build}"
+source "$(dirname "$0")/scratch_folder.bash"
 program="$build_dir/photoelectrons/mirelo-photoelectrons"
 mirelo="$build_dir/console/mirelo"
-[ -x "$program" ] || { echo "brak programu $program"; exit 1; }
-folder="$(mktemp -d)"
-trap 'rm -rf "$folder"' EXIT
-cd "$folder"
+require_program "$program"
 printf '1\n1000 -99.9 99.9\n99999 0 0.05\n' > 1d-grid.par
 printf '1\n2 -1 1.4142135623730951\n0 0.0534 0.057 0 0\n0 0 0\n2 220.4 0\n0\n1 1 10\n0 1 1\n0\n0 0\n0\nbrak brak 1\n' > 1d-eq.par
 printf '1\n3 brak\n0 1 0 1\n0 0 0 0\n0\n0 brak\n0 40\n' > 1d-psi.par

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "parameter_file.h"
 #include "parameter_table.h"
+#include "pulse_edges.h"
 #include "tabulated_function.h"
 #include "text_file.h"
 #include "vector_potential.h"
@@ -28,18 +29,6 @@ bool closed_whole(text_file& file, const std::string& name) {
   if (file.close()) return true;
   error_line_with_file("Blad zapisu pliku", name);
   return false;
-}
-
-// Rising edge, plateau and falling edge shared by the trapezoid and the
-// sine-squared envelope. Only reachable edges divide by T1, so T1 = 0 gives
-// a plain rectangle.
-template <class Rise, class Fall>
-long double edged_envelope(long double t, long double T1, long double T2, Rise rise, Fall fall) {
-  if (t <= 0) return 0;
-  if (t <= T1) return rise(t);
-  if (t <= T1 + T2) return 1;
-  if (t <= 2 * T1 + T2) return fall(t);
-  return 0;
 }
 
 long double sine_squared(long double angle) {
@@ -122,13 +111,13 @@ long double equation_base::envelope(double time) const {
   switch (typ_obwiedni) {
     case rectangular_envelope: return 1;
     case trapezoid_envelope:
-      return edged_envelope(
-          t, T1, T2, [this](long double s) { return s / T1; },
+      return pulse_edges(
+          t, T1, T2, 1, [this](long double s) { return s / T1; },
           [this](long double s) { return (T1 + T2 - s) / T1 + 1; });
     case sine_squared_envelope: {
       const long double half_pi = static_cast<long double>(pi) / 2;
-      return edged_envelope(
-          t, T1, T2, [&](long double s) { return sine_squared(half_pi * s / T1); },
+      return pulse_edges(
+          t, T1, T2, 1, [&](long double s) { return sine_squared(half_pi * s / T1); },
           [&](long double s) { return sine_squared(half_pi * (s - T2) / T1); });
     }
     case exponential_envelope:

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "messages.h"
 #include "program_path.h"
 
 extern char** environ;
@@ -123,4 +124,12 @@ std::string indented_gnuplot_errors(const std::string& errors) {
   }
   if (!line_start) result += '\n';
   return result;
+}
+
+int draw_with_gnuplot(const std::string& script, const std::string& picture, const std::string& failure) {
+  std::string errors;
+  if (run_gnuplot({}, script, picture, errors)) return 0;
+  error_stream() << errors;
+  error_line_with_file(failure, picture);
+  return 1;
 }

@@ -20,6 +20,11 @@ std::string gnuplot_temporary_name(const std::string& picture);
 bool run_gnuplot(const std::vector<std::string>& arguments, const std::string& input, const std::string& picture,
                  std::string& errors);
 
+// Draws picture from a script given on gnuplot's standard input. On failure
+// gnuplot's error text and the error line "failure (picture)" go to the
+// error stream and the result is 1; otherwise 0.
+int draw_with_gnuplot(const std::string& script, const std::string& picture, const std::string& failure);
+
 // gnuplot's error text as the error messages quote it: every line indented
 // by a tab.
 std::string indented_gnuplot_errors(const std::string& errors);

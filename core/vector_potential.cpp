@@ -3,32 +3,18 @@
 #include <cmath>
 
 #include "equation_base.h"
-
-namespace {
-
-// d/dt of the rising and falling edges shared by the trapezoid and the
-// sine-squared envelope; 0 on the plateau and outside the pulse.
-template <class Rise, class Fall>
-long double edged_slope(long double t, long double T1, long double T2, Rise rise, Fall fall) {
-  if (t <= 0) return 0;
-  if (t <= T1) return rise(t);
-  if (t <= T1 + T2) return 0;
-  if (t <= 2 * T1 + T2) return fall(t);
-  return 0;
-}
-
-}  // namespace
+#include "pulse_edges.h"
 
 long double envelope_slope(const equation_base& e, double time) {
   const long double t = time, T1 = e.T1, T2 = e.T2;
   switch (e.typ_obwiedni) {
     case trapezoid_envelope:
-      return edged_slope(t, T1, T2, [&](long double) { return 1 / T1; }, [&](long double) { return -1 / T1; });
+      return pulse_edges(t, T1, T2, 0, [&](long double) { return 1 / T1; }, [&](long double) { return -1 / T1; });
     case sine_squared_envelope: {
       // d/dt sin^2(u) = sin(2u) du/dt with u = (pi/2) s / T1.
       const long double rate = static_cast<long double>(atomic_units::pi) / (2 * T1);
-      return edged_slope(
-          t, T1, T2, [&](long double s) { return rate * std::sin(2 * rate * s); },
+      return pulse_edges(
+          t, T1, T2, 0, [&](long double s) { return rate * std::sin(2 * rate * s); },
           [&](long double s) { return rate * std::sin(2 * rate * (s - T2)); });
     }
     case exponential_envelope:

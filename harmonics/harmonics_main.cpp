@@ -1,9 +1,9 @@
 #include "harmonics_main.h"
 
-#include <new>
 #include <ostream>
 
 #include "dipole_series.h"
+#include "command_options.h"
 #include "file_names.h"
 #include "harmonic_power.h"
 #include "laser_parameters.h"
@@ -49,14 +49,5 @@ int compute_and_write(const spectrum_options& options) {
 int spectrum_main(int argc, const char* const* argv) {
   spectrum_options options;
   if (parse_spectrum_options(argc, argv, options) != 0) return 1;
-  if (options.help) {
-    print_spectrum_help(message_stream());
-    return 0;
-  }
-  try {
-    return compute_and_write(options);
-  } catch (const std::bad_alloc&) {
-    error_line("Blad: brak pamieci na widmo\n\n");
-    return 1;
-  }
+  return run_spectrum_program(options.help, print_spectrum_help, [&] { return compute_and_write(options); });
 }

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "command_options.h"
-#include "messages.h"
 
 namespace {
 
@@ -24,32 +23,17 @@ bool parse_form(std::string_view text, spectrum_form& form) {
   return true;
 }
 
-int bad_argument(std::string_view argument) {
-  error_line("Blad: nieprawidlowy argument: " + std::string(argument) + " (mirelo-spectrum -h)\n\n");
-  return 1;
-}
-
 }  // namespace
 
 int parse_spectrum_options(int argc, const char* const* argv, spectrum_options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-h" || argument == "--help") {
-      options.help = true;
-      continue;
-    }
-    const std::string_view name = option_name(argument);
-    if (name != "--window" && name != "--form" && name != "--ip") return bad_argument(argument);
-    std::string_view value;
-    if (!option_value(argc, argv, i, value)) return bad_argument(argument);
-
+  return read_command_options(argc, argv, "mirelo-spectrum", options.help, [&](std::string_view name, std::string_view value) {
     bool good = false;
     if (name == "--window") good = parse_window(value, options.window);
     else if (name == "--form") good = parse_form(value, options.form);
-    else good = options.ip_given = parse_non_negative(value, options.ip);
-    if (!good) return bad_argument(std::string(name) + " " + std::string(value));
-  }
-  return 0;
+    else if (name == "--ip") good = options.ip_given = parse_non_negative(value, options.ip);
+    else return option_use::unknown;
+    return good ? option_use::taken : option_use::bad_value;
+  });
 }
 
 const char* window_name(spectrum_window window) {

@@ -117,11 +117,5 @@ int draw_spectrum(const std::string& name, const harmonic_spectrum& spectrum, co
   }
   script << "plot '-' using 1:2 with lines lc rgb '#1f4e9c' notitle\n" << data << "e\n";
 
-  std::string errors;
-  if (!run_gnuplot({}, script.str(), name, errors)) {
-    error_stream() << errors;
-    error_line_with_file("Blad: gnuplot nie narysowal widma!", name);
-    return 1;
-  }
-  return 0;
+  return draw_with_gnuplot(script.str(), name, "Blad: gnuplot nie narysowal widma!");
 }

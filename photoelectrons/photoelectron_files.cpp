@@ -96,11 +96,5 @@ int draw_photoelectron_spectrum(const std::string& name, const photoelectron_spe
             "'-' using 1:2 with lines lc rgb '#2e8b57' title 'w lewo'"
          << (run.ip_known ? ", NaN with lines lc rgb '#e08000' dt 3 title 'n w - Ip - Up'" : "") << "\n"
          << columns(spectrum, spectrum.total) << columns(spectrum, spectrum.right) << columns(spectrum, spectrum.left);
-  std::string errors;
-  if (!run_gnuplot({}, script.str(), name, errors)) {
-    error_stream() << errors;
-    error_line_with_file("Blad: gnuplot nie narysowal widma!", name);
-    return 1;
-  }
-  return 0;
+  return draw_with_gnuplot(script.str(), name, "Blad: gnuplot nie narysowal widma!");
 }

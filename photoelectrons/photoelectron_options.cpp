@@ -4,14 +4,8 @@
 #include <string_view>
 
 #include "command_options.h"
-#include "messages.h"
 
 namespace {
-
-int bad_argument(std::string_view argument) {
-  error_line("Blad: nieprawidlowy argument: " + std::string(argument) + " (mirelo-photoelectrons -h)\n\n");
-  return 1;
-}
 
 double* option_field(std::string_view name, photoelectron_options& options) {
   if (name == "--emin") return &options.emin;
@@ -26,23 +20,16 @@ double* option_field(std::string_view name, photoelectron_options& options) {
 }  // namespace
 
 int parse_photoelectron_options(int argc, const char* const* argv, photoelectron_options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == "-h" || argument == "--help") {
-      options.help = true;
-      continue;
-    }
-    const std::string_view name = option_name(argument);
-    double* value = option_field(name, options);
-    if (!value) return bad_argument(argument);
-    std::string_view text;
-    if (!option_value(argc, argv, i, text)) return bad_argument(argument);
-    if (!parse_non_negative(text, *value)) return bad_argument(std::string(name) + " " + std::string(text));
-    if (name == "--ip") options.ip_given = true;
-    if (name == "--end") options.end_given = true;
-    if (name == "--window") options.window_given = true;
-  }
-  return 0;
+  return read_command_options(
+      argc, argv, "mirelo-photoelectrons", options.help, [&](std::string_view name, std::string_view text) {
+        double* value = option_field(name, options);
+        if (!value) return option_use::unknown;
+        if (!parse_non_negative(text, *value)) return option_use::bad_value;
+        if (name == "--ip") options.ip_given = true;
+        if (name == "--end") options.end_given = true;
+        if (name == "--window") options.window_given = true;
+        return option_use::taken;
+      });
 }
 
 void print_photoelectron_help(std::ostream& out) {

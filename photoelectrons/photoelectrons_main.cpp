@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <ostream>
 #include <sstream>
 
+#include "command_options.h"
 #include "file_names.h"
 #include "messages.h"
 #include "photoelectron_files.h"
@@ -75,14 +75,5 @@ int compute_and_write(const photoelectron_options& options) {
 int photoelectrons_main(int argc, const char* const* argv) {
   photoelectron_options options;
   if (parse_photoelectron_options(argc, argv, options) != 0) return 1;
-  if (options.help) {
-    print_photoelectron_help(message_stream());
-    return 0;
-  }
-  try {
-    return compute_and_write(options);
-  } catch (const std::bad_alloc&) {
-    error_line("Blad: brak pamieci na widmo\n\n");
-    return 1;
-  }
+  return run_spectrum_program(options.help, print_photoelectron_help, [&] { return compute_and_write(options); });
 }
