@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
+#include <vector>
 
 #include "file_names.h"
 #include "messages.h"
@@ -97,4 +100,18 @@ void grid_parameters::print_summary() const {
 void grid_parameters::write_summary_line(std::ostream& stream) const {
   stream << "Parametry sieci  x: " << xdim() << " (" << xmin << "," << xmax << "),  t: " << tdim << " ("
          << tmin << "," << tmax << ")\n";
+}
+
+bool read_grid_times(const std::string& file_name, double& tmin, double& dt) {
+  std::ifstream file(file_name);
+  std::vector<std::string> tokens;
+  for (std::string token; file >> token;) tokens.push_back(token);
+  const int tmin_at = parameter_position(parameter_file_kind::grid, "tmin");
+  const int dt_at = parameter_position(parameter_file_kind::grid, "dt");
+  if (static_cast<int>(tokens.size()) <= std::max(tmin_at, dt_at)) return false;
+  const auto number = [&](int at) { return std::strtod(tokens[at].c_str(), nullptr); };
+  if (number(0) != 1 || !(number(dt_at) > 0)) return false;
+  tmin = number(tmin_at);
+  dt = number(dt_at);
+  return true;
 }

@@ -41,3 +41,8 @@ class grid_parameters {
   int read_file();
   void print_summary() const;
 };
+
+// tmin and dt of a grid file, read without a word: its tokens in the table's
+// places, format version 1 and a positive step. False (and nothing said)
+// for a file without them, for the tools that only label their pictures.
+bool read_grid_times(const std::string& file_name, double& tmin, double& dt);

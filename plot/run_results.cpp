@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "grid_parameters.h"
 #include "parameter_table.h"
 #include "snapshot_files.h"
 
@@ -29,21 +30,6 @@ std::vector<fs::path> snapshot_files(const fs::path& folder, const std::string& 
   std::vector<fs::path> files;
   for (auto& [step, path] : found) files.push_back(std::move(path));
   return files;
-}
-
-// tmin and dt of the grid file: its tokens in the table's places, a format
-// version 1 and a positive step; nothing is said about a file without them.
-void read_grid_times(const fs::path& grid_file, run_results& results) {
-  std::ifstream file(grid_file);
-  std::vector<std::string> tokens;
-  for (std::string token; file >> token;) tokens.push_back(token);
-  const int tmin_at = parameter_position(parameter_file_kind::grid, "tmin");
-  const int dt_at = parameter_position(parameter_file_kind::grid, "dt");
-  if (static_cast<int>(tokens.size()) <= std::max(tmin_at, dt_at)) return;
-  const auto number = [&](int at) { return std::strtod(tokens[at].c_str(), nullptr); };
-  if (number(0) != 1 || !(number(dt_at) > 0)) return;
-  results.tmin = number(tmin_at);
-  results.dt = number(dt_at);
 }
 
 }  // namespace
@@ -98,6 +84,10 @@ run_results find_run_results(const fs::path& folder) {
   if (results.folder_name.empty()) results.folder_name.assign(1, '/');
   results.plot_files = snapshot_files(results.folder, "plt");
   results.fft_files = snapshot_files(results.folder, "fft");
-  read_grid_times(results.folder / parameter_file_name(parameter_file_kind::grid), results);
+  double tmin = 0, dt = 0;
+  if (read_grid_times((results.folder / parameter_file_name(parameter_file_kind::grid)).string(), tmin, dt)) {
+    results.tmin = tmin;
+    results.dt = dt;
+  }
   return results;
 }
