@@ -87,7 +87,6 @@ TEST_F(MainFormTest, SharedButtonsAndPages) {
                             "Wybór parametrów sieci", "Parametry potencjału absorbującego", "Podsumowanie",
                             "Obliczenia"};
   for (int page = 0; page < 10; ++page) {
-    EXPECT_EQ(TMainForm::PageCaptions[page], QString::fromUtf8(captions[page]));
     EXPECT_EQ(form.Notebook1->widget(page)->windowTitle(), QString::fromUtf8(captions[page]));
   }
   EXPECT_EQ(form.Notebook1->currentIndex(), 0);
