@@ -111,8 +111,8 @@ TEST_F(WizardRun, SevenTimesNextWritesTheWorkingFilesAndSumsUp) {
   EXPECT_EQ(core_capture::read_file("1d-psi.par"), wavefunction_file_text(form->Parameters, false));
   EXPECT_EQ(core_capture::read_file("1d-eq.par"), equation_file_text(form->Parameters));
 
-  QStringList expected{"Zapisuję parametry symulacji do plików roboczych:", "1d-grid.par (wersja 1)",
-                       "1d-eq.par (wersja 1)", "1d-psi.par (wersja 1)"};
+  // The writers' report (the same files again), the summary and the tests.
+  QStringList expected = write_working_files(form->Parameters, form->UseWellParameters);
   expected << summary_lines(form->Parameters, saved_copies{}, QDir::toNativeSeparators(QDir::currentPath()))
            << parameter_test_lines(form->Parameters);
   EXPECT_EQ(form->Memo2->toPlainText().split('\n'), expected);

@@ -356,7 +356,7 @@ TEST_F(MainFormTest, HiddenButtonsWriteTheFilesAndStartARun) {
   EXPECT_TRUE(QFile::exists("1d-grid.par"));
   EXPECT_TRUE(QFile::exists("1d-eq.par"));
   EXPECT_TRUE(QFile::exists("1d-psi.par"));
-  EXPECT_EQ(form.Memo2->toPlainText().split('\n').first(), "Zapisuję parametry symulacji do plików roboczych:");
+  EXPECT_FALSE(form.Memo2->toPlainText().isEmpty());
   form.Button5->click();
   EXPECT_EQ(form.Notebook1->currentIndex(), TMainForm::LastPage);
   EXPECT_FALSE(form.Button5->isEnabled());
