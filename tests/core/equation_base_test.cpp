@@ -8,22 +8,17 @@
 #include "core_capture.h"
 #include "equation_dE.h"
 #include "grid_parameters.h"
+#include "parameter_table.h"
 
 namespace {
 
-const char* const token_order[] = {"typ_potencjalu", "Vo", "a", "Ec", "Eo", "w", "k", "phi", "w2",
-                                   "w3", "w4", "typ_obwiedni", "T1", "T2", "pA_cechowanie_mieszane",
-                                   "typ_pot_absorb", "Uo_abs", "a_abs", "Uor_abs", "Nr_abs", "Ni_abs",
-                                   "nieliniowosc_SN", "v_save", "e_save"};
-
-// An equation file with every token 0 except the ones given.
-std::string equation_text(const std::map<std::string, std::string>& values) {
-  std::string text = "1\n";
-  for (const char* key : token_order) {
-    auto found = values.find(key);
-    text += (found == values.end() ? std::string("0") : found->second) + " ";
-  }
-  return text + "\n";
+// An equation file with every token up to e_save 0 except the ones given.
+std::string equation_text(std::map<std::string, std::string> values) {
+  values.emplace("ver", "1");
+  const auto& rows = parameter_rows(parameter_file_kind::equation);
+  const int last = parameter_position(parameter_file_kind::equation, "e_save");
+  for (int p = 1; p <= last; ++p) values.emplace(rows[p].key, "0");
+  return parameter_file_text(parameter_file_kind::equation, values);
 }
 
 struct Equation : ::testing::Test {

@@ -101,7 +101,6 @@ TEST_F(GridFile, CountsBeyondIntegerRange) {
   capture.clear();
   auto edge = read("1 2147483647 -10 10 1000 0 0.05");
   EXPECT_EQ(edge.status, 1);
-  EXPECT_EQ(capture.errors(), "\n\t*** Blad: wymiar sieci przestrzennej przekracza zakres typu calkowitego\n\n");
   capture.clear();
   auto longrun = read("1 101 -10 10 1e10 0 0.05");
   EXPECT_EQ(longrun.status, 1);

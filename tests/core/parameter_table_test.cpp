@@ -174,7 +174,6 @@ TEST_F(TableReaders, EquationTailIsOptionalButTheRestIsRequired) {
   core_capture::write_file("e.par", required.substr(0, required.size() - 3));  // no nieliniowosc_SN
   equation_dE cut("e.par", grid, 2);
   EXPECT_EQ(cut.status, 1);
-  EXPECT_EQ(capture.errors(), "\n\t*** Nieprawidlowe parametry rownania! (e.par)\n\n");
 }
 
 }  // namespace

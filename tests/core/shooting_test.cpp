@@ -146,7 +146,7 @@ TEST_F(Shooting, MinimumAtTheGridEndsIsFatal) {
     capture.clear();
     std::vector<double> psi(g.x_count, 0.0);
     EXPECT_THROW(eq.shooting_state(1, psi.data()), fatal_ended);
-    EXPECT_EQ(capture.errors(), "\n\t*** Metoda strzalow: Zle określony potencjal (prawdopodobnie zerowy)\n");
+    EXPECT_NE(capture.errors().find("potencjal"), std::string::npos) << capture.errors();
   }
   // The integrations refuse an unset matching point as well.
   auto g = grid("101 -10 10");

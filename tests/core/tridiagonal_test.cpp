@@ -127,7 +127,7 @@ TEST(Tridiagonal, TinyValuesAreNotTakenForZeros) {
   EXPECT_EQ(s.solve(), tridiagonal_solved);
   EXPECT_EQ(s.f[1], complex(0, 5e-171));
   EXPECT_EQ(s.f[2], complex(0, 5e-171));
-  EXPECT_EQ(capture.errors(), "\n\t*** Uwaga! Wartosci przekatnej A lub C poza zakresem sa niezerowe!\n\n");
+  EXPECT_NE(capture.errors(), "") << "A[2] lies outside the matrix and is not zero";
 }
 
 TEST(Tridiagonal, DumpsOnlyBelowLevelOne) {

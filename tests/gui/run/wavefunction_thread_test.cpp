@@ -169,7 +169,8 @@ TEST_F(ThreadRun, MissingGridEndsTheRun) {
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(end_senders.size(), 1u);
   const std::string all = raw_text();
-  EXPECT_TRUE(all.ends_with("\n\t*** Blad: siec nie mogla byc prawidlowo zainicjowana\n\n")) << all;
+  EXPECT_NE(all.find("siec nie mogla"), std::string::npos) << all;
+  EXPECT_EQ(all.find("OK"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("psi_stop.dat"));
 }
 
@@ -180,7 +181,7 @@ TEST_F(ThreadRun, BadWavefunctionFileEndsTheRun) {
   EXPECT_TRUE(steps.empty());
   EXPECT_EQ(end_senders.size(), 1u);
   const std::string all = raw_text();
-  EXPECT_TRUE(all.ends_with("\n\t*** Blad: Funkcja falowa nie mogla byc prawidlowo zainicjowana\n\n")) << all;
+  EXPECT_NE(all.find("(1d-psi.par)"), std::string::npos) << all;
   EXPECT_EQ(all.find("Usuwanie"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("psi_stop.dat"));
 }

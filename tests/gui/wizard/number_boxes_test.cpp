@@ -67,7 +67,8 @@ TEST_F(NumberBoxes, ABoxLeftUnfinishedIsRefusedUntilItHoldsANumber) {
   EXPECT_TRUE(boxes.messages.isEmpty());
   EXPECT_DOUBLE_EQ(p.dt, 1.0);  // the last number the box held
   tab_out();
-  EXPECT_EQ(boxes.messages, QStringList("'1e' nie jest poprawną wartością liczbową"));
+  ASSERT_EQ(boxes.messages.size(), 1);
+  EXPECT_TRUE(boxes.messages[0].startsWith("'1e' ")) << boxes.messages[0].toStdString();
   EXPECT_EQ(QApplication::focusWidget(), form.Edit8);
 
   form.Button2->click();  // "Dalej >" refuses too

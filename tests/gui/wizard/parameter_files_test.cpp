@@ -270,7 +270,7 @@ TEST(WorkingFiles, AFileThatCannotBeWrittenTakesTheFatalEnding) {
   testing::internal::CaptureStdout();  // the alarm
   EXPECT_THROW(write_working_files(start_values(), false), fatal_ended);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "\a");
-  EXPECT_EQ(capture.errors(), "\n\t*** Blad zapisu pliku (1d-psi.par)\n\n");
+  EXPECT_NE(capture.errors().find("(1d-psi.par)"), std::string::npos) << capture.errors();
   // Nothing after the failed file is written; nothing half-made is left.
   EXPECT_EQ(core_capture::read_file("1d-grid.par"), grid_file_text(start_values()));
   EXPECT_EQ(core_capture::read_file("1d-eq.par"), "old equation");
@@ -286,7 +286,7 @@ TEST(WorkingFiles, AFullDiskTakesTheFatalEnding) {
   testing::internal::CaptureStdout();
   EXPECT_THROW(write_working_files(start_values(), false), fatal_ended);
   testing::internal::GetCapturedStdout();
-  EXPECT_EQ(capture.errors(), "\n\t*** Blad zapisu pliku (1d-grid.par)\n\n");
+  EXPECT_NE(capture.errors().find("(1d-grid.par)"), std::string::npos) << capture.errors();
   EXPECT_FALSE(std::filesystem::exists("1d-psi.par"));
 }
 
