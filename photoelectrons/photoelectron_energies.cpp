@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string>
 
 #include "atomic_units.h"
@@ -60,8 +61,12 @@ photoelectron_spectrum compute_photoelectron_spectrum(const surface_series& seri
   const double A_end = series.A[last];
   photoelectron_spectrum spectrum;
   spectrum.energy = energy;
+  // The two sides are independent: the left one on a second thread.
+  std::future<std::vector<double>> left = std::async(std::launch::async, [&] {
+    return side_density(series, surface_side::left, run, weights, energy, A_end);
+  });
   spectrum.right = side_density(series, surface_side::right, run, weights, energy, A_end);
-  spectrum.left = side_density(series, surface_side::left, run, weights, energy, A_end);
+  spectrum.left = left.get();
   spectrum.total.resize(energy.size());
   for (std::size_t m = 0; m < energy.size(); ++m) spectrum.total[m] = spectrum.right[m] + spectrum.left[m];
   spectrum.right_probability = integral(energy, spectrum.right);
