@@ -70,6 +70,12 @@ struct equation_file {
     return parameter_file_text(parameter_file_kind::equation, texts);
   }
   void write(const std::string& name = "1d-eq.par") const { std::ofstream(name) << text(); }
+  // The soft-core atom V = -1/sqrt(x^2 + 1) that most runs bind to.
+  void soft_core_atom() {
+    typ_potencjalu = 2;
+    Vo = -1;
+    a = 1;
+  }
 };
 
 struct psi_file {

@@ -68,9 +68,7 @@ TEST_F(Tables, TabulatedSoftCoreReproducesTheBuiltInRun) {
   grid_values = {1024, -40, 40, 400, 0, 0.02};
   psi_values.x0 = -8;
   psi_values.k = 1.5;
-  equation_values.typ_potencjalu = 2;
-  equation_values.Vo = -1;
-  equation_values.a = 1;
+  equation_values.soft_core_atom();
   equation_values.typ_pot_absorb = 1;
   equation_values.Uo_abs = 1;
   equation_values.a_abs = 2;
@@ -86,9 +84,7 @@ TEST_F(Tables, TabulatedSoftCoreReproducesTheBuiltInRun) {
 
 TEST_F(Tables, TabulatedPulseReproducesTheBuiltInRunInBothGauges) {
   grid_values = {512, -30, 30, 500, 0, 0.05};
-  equation_values.typ_potencjalu = 2;
-  equation_values.Vo = -1;
-  equation_values.a = 1;
+  equation_values.soft_core_atom();
   equation_values.Eo = 0.08;
   equation_values.w = 0.4;
   psi_values.typ_funkcji_pocz = 5;
@@ -112,9 +108,7 @@ TEST_F(Tables, OneTabulatedPulseActsAlikeInBothGauges) {
   // A two-colour pulse that only a table can give. The velocity gauge's
   // built-in convention has the opposite sign of E, as its table does.
   grid_values = {800, -40, 40, 600, 0, 0.05};
-  equation_values.typ_potencjalu = 2;
-  equation_values.Vo = -1;
-  equation_values.a = 1;
+  equation_values.soft_core_atom();
   psi_values.typ_funkcji_pocz = 5;
   auto pulse = [](double t) {
     const double f = std::sin(M_PI * t / 30);

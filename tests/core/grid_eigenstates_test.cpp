@@ -76,9 +76,7 @@ TEST(TridiagonalEigenstates, FreeParticleInABoxAndRefusals) {
 struct GridEigenstate : wave_run {
   void soft_core_run(int n, int tdim) {
     grid_values = {512, -25.6, 25.6, tdim, 0, 0.05};
-    equation_values.typ_potencjalu = 2;
-    equation_values.Vo = -1;
-    equation_values.a = 1;
+    equation_values.soft_core_atom();
     psi_values.typ_funkcji_pocz = 5;
     psi_values.n = n;
   }

@@ -17,9 +17,7 @@ namespace {
 struct Populations : wave_run {
   void soft_core(int xdim, double half_width, int tdim, double dt) {
     grid_values = {xdim, -half_width, half_width, tdim, 0, dt};
-    equation_values.typ_potencjalu = 2;
-    equation_values.Vo = -1;
-    equation_values.a = 1;
+    equation_values.soft_core_atom();
   }
   // Start with the population token after the projection's file name;
   // the equation file as it stands when written_equation is true.

@@ -29,9 +29,7 @@ struct SplitOperator : wave_run {
   void soft_core_run(int xdim, double dt, double duration, int method) {
     grid_values = {xdim, -60, 60, static_cast<int>(std::lround(duration / dt)), 0, dt};
     grid_values.metoda_propagacji = method;
-    equation_values.typ_potencjalu = 2;
-    equation_values.Vo = -1;
-    equation_values.a = 1;
+    equation_values.soft_core_atom();
     equation_values.Eo = 0.1;
     equation_values.w = 0.5;
     equation_values.typ_obwiedni = 2;  // sin^2
@@ -116,9 +114,7 @@ TEST_F(SplitOperator, GaussianPacketFollowsTheExactSolutionInBothGauges) {
 TEST_F(SplitOperator, NormStaysOneWithAPulseOnInBothGauges) {
   grid_values = {64, -20, 20, 100000, 0, 0.01};
   grid_values.metoda_propagacji = 1;
-  equation_values.typ_potencjalu = 2;
-  equation_values.Vo = -1;
-  equation_values.a = 1;
+  equation_values.soft_core_atom();
   equation_values.Ec = 0.01;
   equation_values.Eo = 0.1;
   equation_values.w = 0.3;
@@ -219,9 +215,7 @@ TEST_F(SplitOperator, FourierEigenstatesAreTheLevelsAndStationary) {
   // Fourier Hamiltonian: the first excited (odd) state of the soft-core atom.
   grid_values = {256, -40, 40, 10000, 0, 0.005};
   grid_values.metoda_propagacji = 1;
-  equation_values.typ_potencjalu = 2;
-  equation_values.Vo = -1;
-  equation_values.a = 1;
+  equation_values.soft_core_atom();
   psi_values.typ_funkcji_pocz = 5;
   psi_values.n = 2;
   start(0);

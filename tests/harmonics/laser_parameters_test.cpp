@@ -12,9 +12,7 @@ namespace {
 TEST_F(wave_run, IonisationEnergyOfGridEigenstateIsItsOwnLevel) {
   grid_values = {2000, -100, 100, 0, 0, 0.05};
   grid_values.write();
-  equation_values.typ_potencjalu = 2;
-  equation_values.Vo = -1;
-  equation_values.a = 1;
+  equation_values.soft_core_atom();
   equation_values.write();
   grid_parameters g("1d-grid.par", 2);
   equation_dE equation("1d-eq.par", g, 2);
